@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/geometry.h"
+
+/// The measures of a fight room, shared by the rules that wall it in and the scenery that shows it.
+namespace ember::arena {
+
+inline constexpr Vec roomSize{1800, 880};
+
+/// The inner faces of the walls, the ceiling and the floor. At 570 px, both fighters always fit the view.
+inline constexpr Box inside{615, 200, 1185, 792};
+
+/// The y of a fighter that stands on the floor.
+inline constexpr double standingY = 770;
+
+/// What can be struck of any fighter, in any pose and form, about its origin.
+inline constexpr Box fighterShape{-12, -24, 12, 22};
+
+inline constexpr int mapCount = 8;
+
+} // namespace ember::arena

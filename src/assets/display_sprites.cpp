@@ -1,0 +1,9 @@
+#include "assets/catalogue.h"
+
+namespace ember {
+
+std::vector<Sprite> sections::displaySprites() {
+    return {};
+}
+
+} // namespace ember

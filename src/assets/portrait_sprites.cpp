@@ -1,0 +1,9 @@
+#include "assets/catalogue.h"
+
+namespace ember {
+
+std::vector<Sprite> sections::portraitSprites() {
+    return {};
+}
+
+} // namespace ember

@@ -1,0 +1,151 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/media.h"
+
+// All that the game knows of the world outside it. SDL implements these for players, and plain fakes do for tests.
+
+namespace ember {
+
+/// The game is shown in a port of this shape. A host scales the port to its window and letterboxes the rest.
+inline constexpr Vec portSize{1280, 720};
+
+struct Tint {
+    Color blend = white;
+    double alpha = 1;
+};
+
+/// Takes the drawing of one frame, back to front.
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    /// Until the next call, coordinates are such that `visible` fills the port. It always has the port's proportions.
+    virtual void look(const Box& visible) = 0;
+    /// `picture` counts from 0 to below `frames * picturesPerFrame`.
+    virtual void drawSprite(const Sprite& sprite, int picture, const Transform& transform, const Tint& tint) = 0;
+    /// One line of text, from its top-left corner.
+    virtual void drawLine(std::string_view line, Vec corner, const Font& font, Color color) = 0;
+    virtual void fillBox(const Box& box, const Tint& tint) = 0;
+    virtual void fillCircle(Vec centre, double radius, const Tint& tint) = 0;
+};
+
+/// One sound may play several times at once; `stop`, `pause` and `resume` act on all of them.
+class Speaker {
+public:
+    virtual ~Speaker() = default;
+
+    /// When every voice is taken, a sound gives way to one of a higher or equal priority.
+    virtual void play(const Sound& sound, int priority) = 0;
+    virtual void loop(const Sound& sound, int priority) = 0;
+    virtual void stop(const Sound& sound) = 0;
+    virtual void stopAll() = 0;
+    virtual void pause(const Sound& sound) = 0;
+    virtual void resume(const Sound& sound) = 0;
+    /// A paused sound counts as playing.
+    virtual bool isPlaying(const Sound& sound) const = 0;
+};
+
+// clang-format off
+enum class Key : std::uint8_t {
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Left, Right, Up, Down, Enter, Escape, F1, F5,
+    Other, ///< any key that the game has no use for but as "any key"
+};
+// clang-format on
+inline constexpr int keyCount = static_cast<int>(Key::Other) + 1;
+
+/// The face buttons are numbered bottom, right, left, top.
+enum class PadButton : std::uint8_t { Face1, Face2, Face3, Face4, RightShoulder };
+inline constexpr int padButtonCount = static_cast<int>(PadButton::RightShoulder) + 1;
+inline constexpr int padSlotCount = 6;
+
+struct KeyEvent {
+    Key key;
+    bool down;
+};
+
+/// The mouse with its left button, or one finger.
+struct PointerEvent {
+    enum class Phase { Down, Move, Up };
+    static constexpr std::int64_t mouse = -1;
+
+    Phase phase;
+    Vec position; ///< in port pixels; outside the port over a letterbox bar
+    std::int64_t finger = mouse;
+};
+
+struct PadPlugEvent {
+    int slot;
+    bool connected;
+};
+
+struct PadButtonEvent {
+    int slot;
+    PadButton button;
+    bool down;
+};
+
+struct FocusLostEvent {};
+
+using InputEvent = std::variant<KeyEvent, PointerEvent, PadPlugEvent, PadButtonEvent, FocusLostEvent>;
+
+class InputSource {
+public:
+    virtual ~InputSource() = default;
+
+    /// What has happened since the last call, oldest first.
+    virtual std::vector<InputEvent> poll() = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+
+    /// Nanoseconds since a moment that differs from run to run.
+    virtual std::uint64_t now() const = 0;
+};
+
+/// Small files that outlive the run.
+class Storage {
+public:
+    virtual ~Storage() = default;
+
+    virtual bool exists(std::string_view name) const = 0;
+    /// Nothing if the file is missing, cannot be read or is too large to be one of the game's.
+    virtual std::optional<std::string> read(std::string_view name) const = 0;
+    /// Replaces the file in one go. On failure the old file stays whole.
+    virtual bool write(std::string_view name, std::string_view contents) = 0;
+};
+
+class Browser {
+public:
+    virtual ~Browser() = default;
+
+    virtual void open(std::string_view address) = 0;
+};
+
+class DebugLog {
+public:
+    virtual ~DebugLog() = default;
+
+    virtual void write(std::string_view message) = 0;
+};
+
+/// The services that a running game holds on to. The canvas is handed over frame by frame.
+struct Host {
+    Speaker& speaker;
+    InputSource& input;
+    Clock& clock;
+    Storage& storage;
+    Browser& browser;
+    DebugLog& log;
+};
+
+} // namespace ember

@@ -1,0 +1,33 @@
+#include "art/studio.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "assets/catalogue.h"
+
+namespace ember::art {
+namespace {
+
+bool showsAnything(const Bitmap& bitmap) {
+    return std::ranges::any_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel != 0; });
+}
+
+TEST(Studio, EverySpriteWithAnExtentPaintsSomething) {
+    const Studio studio;
+    for (const Sprite& sprite : allSprites()) {
+        if (sprite.extent.empty()) continue;
+        const double thumbnail = 48 / std::max(sprite.extent.width(), sprite.extent.height());
+        EXPECT_TRUE(showsAnything(studio.paint(sprite, sprite.frames / 2, thumbnail, sprite.extent))) << sprite.name;
+    }
+}
+
+TEST(Studio, LettersTextFromItsTopLeftCorner) {
+    const Bitmap line = Studio().letter("Emberfist", {"test", 20, 24}, 2);
+    EXPECT_TRUE(showsAnything(line));
+    EXPECT_GT(line.left + line.width, 120);
+    EXPECT_GE(line.top + line.height, 48);
+}
+
+} // namespace
+} // namespace ember::art

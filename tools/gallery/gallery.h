@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "art/studio.h"
+
+namespace ember::gallery {
+
+struct Gallery {
+    art::Studio studio;
+    std::filesystem::path folder;
+};
+
+/// One contact sheet, laid out in sprite pixels and written as `name`.png when it goes out of scope.
+class Sheet {
+public:
+    Sheet(const Gallery& gallery, std::string_view name, Vec size, double scale,
+          art::Paint ground = art::rgb(0x6f6a80));
+    ~Sheet();
+    Sheet(const Sheet&) = delete;
+    Sheet& operator=(const Sheet&) = delete;
+
+    /// Paints a sprite as the game shows it: cut off at its extent.
+    void place(const Sprite& sprite, double frame, const Transform& transform);
+    void caption(std::string_view text, Vec at, double size = 5);
+
+    cairo_t* context() const { return context_.get(); }
+
+private:
+    const art::Studio& studio_;
+    std::filesystem::path file_;
+    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context_;
+};
+
+// The gallery's wings, each written by the file of its name.
+void writeArenas(const Gallery& gallery);
+void writeCast(const Gallery& gallery);
+void writeEffects(const Gallery& gallery);
+void writeLayers(const Gallery& gallery);
+void writeMotions(const Gallery& gallery);
+void writeSounds(const Gallery& gallery);
+
+} // namespace ember::gallery

@@ -1,0 +1,7 @@
+#include "gallery.h"
+
+namespace ember::gallery {
+
+void writeLayers(const Gallery& /*gallery*/) {}
+
+} // namespace ember::gallery

@@ -1,0 +1,55 @@
+#include <cmath>
+#include <iostream>
+
+#include "art/lettering.h"
+#include "gallery.h"
+
+namespace ember::gallery {
+namespace {
+
+cairo_t* newContext(Vec pixels) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(std::lround(pixels.x)),
+                                                          static_cast<int>(std::lround(pixels.y)));
+    cairo_t* context = cairo_create(surface);
+    cairo_surface_destroy(surface);
+    return context;
+}
+
+} // namespace
+
+Sheet::Sheet(const Gallery& gallery, std::string_view name, Vec size, double scale, art::Paint ground)
+    : studio_(gallery.studio),
+      file_(gallery.folder / (std::string(name) + ".png")),
+      context_(newContext(size * scale), cairo_destroy) {
+    art::use(context(), ground);
+    cairo_paint(context());
+    cairo_scale(context(), scale, scale);
+}
+
+Sheet::~Sheet() {
+    cairo_status_t status = cairo_status(context());
+    if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_write_to_png(cairo_get_target(context()), file_.c_str());
+    if (status != CAIRO_STATUS_SUCCESS) std::cerr << file_.string() << ": " << cairo_status_to_string(status) << '\n';
+}
+
+void Sheet::place(const Sprite& sprite, double frame, const Transform& transform) {
+    cairo_t* cr = context();
+    const art::Saved saved(cr);
+    cairo_translate(cr, transform.position.x, transform.position.y);
+    cairo_rotate(cr, -transform.angle * art::pi / 180);
+    cairo_scale(cr, transform.scale.x, transform.scale.y);
+    art::rectangle(cr, sprite.extent);
+    cairo_clip(cr);
+    // A painter may erase, and must then erase only its own picture.
+    cairo_push_group(cr);
+    studio_.paintInto(cr, sprite, frame);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+}
+
+void Sheet::caption(std::string_view text, Vec at, double size) {
+    art::text(context(), text, at, {.size = size});
+    art::fill(context(), art::rgb(0xffffff));
+}
+
+} // namespace ember::gallery
