@@ -1,9 +1,24 @@
+// What the fight draws over the screen. None of it collides, so each sprite has only an extent.
+
 #include "assets/catalogue.h"
 
 namespace ember {
 
 std::vector<Sprite> sections::displaySprites() {
-    return {};
+    constexpr Box banner{-300, -150, 300, 10};
+    std::vector<Sprite> sprites{
+        {.name = "sLifeBar", .extent = {-2, -18, 194, 18}},
+        {.name = "sRound1", .extent = banner},
+        {.name = "sRound2", .extent = banner},
+        {.name = "sRound3", .extent = banner},
+        {.name = "sWin", .extent = banner},
+        {.name = "sLose", .extent = banner},
+        {.name = "sTouchKeys", .extent = {0, 0, 320, 180}},
+        {.name = "sSpecialReady", .extent = {80, 142, 146, 178}},
+        {.name = "sTransformReady", .extent = {140, 142, 176, 178}},
+    };
+    for (Sprite& unpainted : sprites) unpainted.extent = {};
+    return sprites;
 }
 
 } // namespace ember
