@@ -1,0 +1,35 @@
+# The front door. Each goal installs what it lacks, builds with a CMake preset and runs.
+
+JOBS ?= $(shell getconf _NPROCESSORS_ONLN)
+SOURCES = $(shell find src tests tools -name '*.h' -o -name '*.cpp')
+
+# $(call build,preset,target)
+build = cmake --preset $(1) --log-level=WARNING && cmake --build --preset $(1) -j $(JOBS) --target $(2)
+
+.PHONY: play test gallery format tidy
+.NOTPARALLEL:
+
+play:
+	@scripts/setup.sh play
+	$(call build,release,emberfist)
+	build/release/emberfist
+
+test:
+	@scripts/setup.sh test
+	@clang-format --dry-run --Werror $(SOURCES)
+	$(call build,test,all)
+	ctest --preset test -j $(JOBS)
+
+gallery:
+	@scripts/setup.sh play
+	$(call build,release,gallery)
+	build/release/gallery build/gallery
+
+format:
+	@scripts/setup.sh format
+	@clang-format -i $(SOURCES)
+
+tidy:
+	@scripts/setup.sh tidy
+	cmake --preset test --log-level=WARNING
+	@printf '%s\n' $(filter %.cpp,$(SOURCES)) | xargs -n 1 -P $(JOBS) clang-tidy -p build/test --quiet
