@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+
+#include "platform/host.h"
+
+namespace ember {
+
+/// Keeps the game's files in one folder. If there is no such folder, nothing exists and every write fails.
+class FolderStorage : public Storage {
+public:
+    static constexpr std::size_t largestFile = std::size_t{1} << 20;
+
+    explicit FolderStorage(std::filesystem::path folder);
+
+    bool exists(std::string_view name) const override;
+    std::optional<std::string> read(std::string_view name) const override;
+    bool write(std::string_view name, std::string_view contents) override;
+
+private:
+    std::filesystem::path pathOf(std::string_view name) const;
+
+    std::filesystem::path folder_;
+};
+
+} // namespace ember
