@@ -48,6 +48,13 @@ struct Box {
         return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
                 std::max(bottom, other.bottom)};
     }
+    /// The part that lies in `other`, which may be empty.
+    constexpr Box within(const Box& other) const {
+        return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+                std::min(bottom, other.bottom)};
+    }
+    constexpr Box grown(Vec by) const { return {left - by.x, top - by.y, right + by.x, bottom + by.y}; }
+    constexpr Box scaled(double by) const { return {left * by, top * by, right * by, bottom * by}; }
 
     /// The left and top edges belong to the box, so that boxes side by side share no point.
     constexpr bool contains(Vec point) const {

@@ -1,0 +1,98 @@
+#include "platform/sdl/desktop.h"
+
+#include <thread>
+
+#include "platform/folder_storage.h"
+#include "platform/sdl/controls.h"
+#include "platform/sdl/mixer.h"
+#include "platform/sdl/pacer.h"
+#include "platform/sdl/window_canvas.h"
+#include "platform/web_address.h"
+
+namespace ember::sdl {
+namespace {
+
+class WallClock : public Clock {
+public:
+    std::uint64_t now() const override {
+        return std::chrono::nanoseconds(std::chrono::system_clock::now().time_since_epoch()).count();
+    }
+};
+
+class SystemBrowser : public Browser {
+public:
+    void open(std::string_view address) override {
+        if (isWebAddress(address)) SDL_OpenURL(std::string(address).c_str());
+    }
+};
+
+/// Quiet unless SDL's debug messages are switched on.
+class SystemLog : public DebugLog {
+public:
+    void write(std::string_view message) override {
+        SDL_LogDebug(SDL_LOG_CATEGORY_APPLICATION, "%s", std::string(message).c_str());
+    }
+};
+
+/// Empty if the folder is not there and cannot be made.
+std::filesystem::path dataFolder() {
+    const Handle<char, SDL_free> path(SDL_GetPrefPath("", "Emberfist"));
+    return path ? path.get() : "";
+}
+
+} // namespace
+
+struct Desktop::Devices {
+    Devices(const Artist& artist, const Synthesiser& synthesiser, std::span<const Sound* const> sounds,
+            const Bitmap& icon)
+        : window(icon), canvas(window, artist), mixer(synthesiser, sounds) {}
+
+    Window window;
+    WindowCanvas canvas;
+    Mixer mixer;
+    Controls controls{window};
+    WallClock clock;
+    FolderStorage storage{dataFolder()};
+    SystemBrowser browser;
+    SystemLog log;
+};
+
+Desktop::Desktop(const Artist& artist, const Synthesiser& synthesiser,
+                 std::span<const Sound* const> soundsInOrderOfNeed, const Bitmap& icon)
+    : devices_(std::make_unique<Devices>(artist, synthesiser, soundsInOrderOfNeed, icon)) {}
+
+Desktop::~Desktop() {
+    // At once, since the threads that paint and synthesise first finish what they are at.
+    SDL_HideWindow(devices_->window.handle());
+    devices_->mixer.stopAll();
+}
+
+Host Desktop::host() {
+    Devices& all = *devices_;
+    return {all.mixer, all.controls, all.clock, all.storage, all.browser, all.log};
+}
+
+void Desktop::run(const Frame& frame) {
+    using std::chrono::steady_clock;
+    Pacer pacer(steady_clock::now());
+    while (!devices_->controls.quitRequested()) {
+        const Pacer::Time nextStep = pacer.stepBegan(steady_clock::now());
+        compose(frame);
+        present();
+        std::this_thread::sleep_until(nextStep);
+    }
+}
+
+void Desktop::compose(const Frame& frame) {
+    devices_->controls.gather(); // First, because among the events may be a new size of window.
+    devices_->mixer.update();
+    devices_->canvas.begin();
+    frame(devices_->canvas);
+    devices_->canvas.finish();
+}
+
+void Desktop::present() {
+    SDL_RenderPresent(devices_->window.renderer());
+}
+
+} // namespace ember::sdl

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+
+#include "platform/host.h"
+#include "platform/makers.h"
+
+namespace ember::sdl {
+
+/// The host that players get: a window, a speaker, controls, and a folder of their own for the game's files.
+class Desktop {
+public:
+    /// Steps the game once and draws it.
+    using Frame = std::function<void(Canvas&)>;
+
+    /// Throws `std::runtime_error`, with one line for the player, if there is no display. The artist and the
+    /// synthesiser must outlive the desktop.
+    Desktop(const Artist& artist, const Synthesiser& synthesiser, std::span<const Sound* const> soundsInOrderOfNeed,
+            const Bitmap& icon);
+    ~Desktop();
+
+    Host host();
+
+    /// Shows a frame at the room speed until the window is closed or the process is told to end.
+    void run(const Frame& frame);
+
+    /// The two halves of one turn of `run`, for a caller that keeps time itself.
+    void compose(const Frame& frame);
+    void present();
+
+private:
+    struct Devices;
+    std::unique_ptr<Devices> devices_;
+};
+
+} // namespace ember::sdl

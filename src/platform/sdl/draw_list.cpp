@@ -1,0 +1,48 @@
+#include "platform/sdl/draw_list.h"
+
+#include <utility>
+
+#include "platform/sdl/pixels.h"
+
+namespace ember::sdl {
+namespace {
+
+void useColor(SDL_Renderer* renderer, const Tint& tint) {
+    SDL_SetRenderDrawColor(renderer, tint.blend.red, tint.blend.green, tint.blend.blue, faded(255, tint.alpha));
+}
+
+} // namespace
+
+void DrawList::add(Picture& picture, const Placement& placement) {
+    if (!placement.clip.empty()) items_.push_back({&picture, placement});
+}
+
+void DrawList::addFill(const Box& pixels, const Tint& tint) {
+    if (!pixels.empty()) items_.push_back({nullptr, {.tint = tint, .clip = pixels}});
+}
+
+void DrawList::render(SDL_Renderer* renderer) {
+    const std::vector<Item> items = std::exchange(items_, {});
+    // Better to paint than to wait for the painters.
+    for (const Item& item : items) {
+        if (item.picture && item.picture->painting()) item.picture->painting()->attempt();
+    }
+
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    useColor(renderer, {black});
+    SDL_RenderClear(renderer);
+    for (const auto& [picture, placement] : items) {
+        const SDL_Rect clip = toRect(placement.clip);
+        SDL_RenderSetClipRect(renderer, &clip);
+        if (picture) {
+            picture->draw(renderer, placement.transform, placement.tint);
+        } else {
+            useColor(renderer, placement.tint);
+            SDL_RenderFillRect(renderer, &clip);
+        }
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_RenderFlush(renderer);
+}
+
+} // namespace ember::sdl

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/sdl/picture.h"
+
+namespace ember::sdl {
+
+/// Where and how something is drawn, in device pixels.
+struct Placement {
+    Transform transform;
+    Tint tint;
+    Box clip;
+};
+
+/// One frame's drawing, back to front. It is held back until the frame is complete, so that all the pictures that are
+/// new in it are painted side by side.
+class DrawList {
+public:
+    void add(Picture& picture, const Placement& placement);
+    void addFill(const Box& pixels, const Tint& tint);
+
+    /// Draws it all over black, and empties the list.
+    void render(SDL_Renderer* renderer);
+
+private:
+    struct Item {
+        Picture* picture; ///< none to fill the clip
+        Placement placement;
+    };
+
+    std::vector<Item> items_;
+};
+
+} // namespace ember::sdl

@@ -1,0 +1,133 @@
+#include "platform/sdl/mixer.h"
+
+#include <tuple>
+
+namespace ember::sdl {
+namespace {
+
+constexpr int bufferFrames = 1024; // 23 ms
+constexpr int forever = -1;
+
+bool openDevice() {
+    // No change of format is allowed, so SDL converts to whatever the device takes.
+    return Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, bufferFrames, nullptr, 0) == 0;
+}
+
+Mix_Chunk* chunkOf(Samples& samples) {
+    return Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples.data()),
+                             static_cast<Uint32>(std::span(samples).size_bytes()));
+}
+
+} // namespace
+
+Mixer::Mixer(const Synthesiser& synthesiser, std::span<const Sound* const> soundsInOrderOfNeed)
+    : synthesiser_(synthesiser), open_(openDevice()) {
+    if (!open_) return;
+    Mix_AllocateChannels(voiceCount);
+    for (const Sound* sound : soundsInOrderOfNeed) inOrder_.doLast(recordingOf(*sound).making);
+}
+
+Mixer::~Mixer() {
+    if (open_) Mix_CloseAudio();
+}
+
+void Mixer::update() {
+    for (int channel = 0; channel < voiceCount; ++channel) {
+        Voice& voice = voices_[channel];
+        if (!voice.sound || !voice.waiting || voice.paused) continue;
+        auto& [making, chunk] = recordingOf(*voice.sound);
+        if (!making->isDone()) continue;
+        if (!chunk) chunk.reset(chunkOf(making->product()));
+        Mix_PlayChannel(channel, chunk.get(), voice.looped ? forever : 0);
+        voice.waiting = false;
+    }
+}
+
+void Mixer::play(const Sound& sound, int priority) {
+    start({&sound, priority});
+}
+
+void Mixer::loop(const Sound& sound, int priority) {
+    start({.sound = &sound, .priority = priority, .looped = true});
+}
+
+void Mixer::stop(const Sound& sound) {
+    for (const int channel : channelsOf(sound)) silence(channel);
+}
+
+void Mixer::stopAll() {
+    for (int channel = 0; channel < voiceCount; ++channel) silence(channel);
+}
+
+void Mixer::pause(const Sound& sound) {
+    for (const int channel : channelsOf(sound)) {
+        voices_[channel].paused = true;
+        Mix_Pause(channel);
+    }
+}
+
+void Mixer::resume(const Sound& sound) {
+    for (const int channel : channelsOf(sound)) {
+        voices_[channel].paused = false;
+        Mix_Resume(channel);
+    }
+}
+
+bool Mixer::isPlaying(const Sound& sound) const {
+    return !channelsOf(sound).empty();
+}
+
+Mixer::Recording& Mixer::recordingOf(const Sound& sound) {
+    Recording& recording = recordings_[&sound];
+    if (!recording.making) {
+        recording.making = std::make_shared<Order<Samples>>([this, &sound] { return synthesiser_.render(sound); });
+    }
+    return recording;
+}
+
+void Mixer::start(Voice voice) {
+    if (!open_) return;
+    if (const auto& making = recordingOf(*voice.sound).making; !making->isDone()) {
+        onDemand_.doNext(making);
+        if (!voice.looped) return;
+    }
+    if (const auto channel = channelFor(voice.priority)) {
+        silence(*channel);
+        voice.serial = ++voicesStarted_;
+        voices_[*channel] = voice;
+        update();
+    }
+}
+
+bool Mixer::isTaken(int channel) const {
+    return voices_[channel].sound && (voices_[channel].waiting || Mix_Playing(channel) != 0);
+}
+
+std::optional<int> Mixer::channelFor(int priority) const {
+    // Of equals, the oldest single playing goes first: it is nearly over, whereas a loop would never come back.
+    const auto claim = [&](int channel) {
+        return std::tie(voices_[channel].priority, voices_[channel].looped, voices_[channel].serial);
+    };
+    std::optional<int> weakest;
+    for (int channel = 0; channel < voiceCount; ++channel) {
+        if (!isTaken(channel)) return channel;
+        if (voices_[channel].paused || voices_[channel].priority > priority) continue;
+        if (!weakest || claim(channel) < claim(*weakest)) weakest = channel;
+    }
+    return weakest;
+}
+
+std::vector<int> Mixer::channelsOf(const Sound& sound) const {
+    std::vector<int> channels;
+    for (int channel = 0; channel < voiceCount; ++channel) {
+        if (voices_[channel].sound == &sound && isTaken(channel)) channels.push_back(channel);
+    }
+    return channels;
+}
+
+void Mixer::silence(int channel) {
+    if (isTaken(channel)) Mix_HaltChannel(channel);
+    voices_[channel] = {};
+}
+
+} // namespace ember::sdl

@@ -1,0 +1,72 @@
+#include "platform/sdl/picture.h"
+
+#include <utility>
+
+#include "platform/sdl/pixels.h"
+
+namespace ember::sdl {
+namespace {
+
+SDL_BlendMode premultipliedBlending() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_RendererFlip flipOf(Vec scale) {
+    return static_cast<SDL_RendererFlip>((scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) |
+                                         (scale.y < 0 ? SDL_FLIP_VERTICAL : 0));
+}
+
+/// Where `box` lands before it is turned about the transform's position.
+Box placed(const Box& box, const Transform& transform) {
+    if (transform.angle == 0) return snapped(box, transform);
+    return Shape{box, {transform.position, transform.scale}}.bounds();
+}
+
+} // namespace
+
+Picture::Picture(std::function<Bitmap()> paint, std::optional<Box> shown)
+    : painting_(std::make_shared<Order<Bitmap>>([paint = std::move(paint)] { return cropped(paint()); })),
+      shown_(shown) {}
+
+std::size_t Picture::bytes() const {
+    const Box bounds = painting_ && painting_->isDone() ? boundsOf(painting_->product()) : bounds_;
+    return static_cast<std::size_t>(bounds.width() * bounds.height()) * bytesPerPixel;
+}
+
+void Picture::draw(SDL_Renderer* renderer, const Transform& transform, const Tint& tint) {
+    if (painting_) upload(renderer, std::exchange(painting_, nullptr)->product());
+    const Box part = bounds_.within(shown_.value_or(bounds_));
+    if (part.empty()) return;
+
+    applyTint(tint);
+    const SDL_Rect source = toRect(part.shifted({-bounds_.left, -bounds_.top}));
+    const Box place = placed(part, transform);
+    const SDL_FRect target{float(place.left), float(place.top), float(place.width()), float(place.height())};
+    const SDL_FPoint pivot{float(transform.position.x - place.left), float(transform.position.y - place.top)};
+    SDL_RenderCopyExF(renderer, texture_.get(), &source, &target, -transform.angle, &pivot, flipOf(transform.scale));
+}
+
+void Picture::upload(SDL_Renderer* renderer, Bitmap& bitmap) {
+    if (bitmap.pixels.empty()) return;
+    texture_.reset(SDL_CreateTexture(renderer, pixelFormat, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
+    require(texture_ != nullptr, "cannot make a texture");
+    SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);
+    // Premultiplied pixels filter without dark fringes, but SDL's software renderer cannot blend them.
+    premultiplied_ = SDL_SetTextureBlendMode(texture_.get(), premultipliedBlending()) == 0;
+    if (!premultiplied_) {
+        straightenAlpha(bitmap);
+        SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_BLEND);
+    }
+    SDL_UpdateTexture(texture_.get(), nullptr, bitmap.pixels.data(), bitmap.width * bytesPerPixel);
+    bounds_ = boundsOf(bitmap);
+}
+
+void Picture::applyTint(const Tint& tint) {
+    const double strength = premultiplied_ ? tint.alpha : 1;
+    SDL_SetTextureColorMod(texture_.get(), faded(tint.blend.red, strength), faded(tint.blend.green, strength),
+                           faded(tint.blend.blue, strength));
+    SDL_SetTextureAlphaMod(texture_.get(), faded(255, tint.alpha));
+}
+
+} // namespace ember::sdl

@@ -1,0 +1,79 @@
+#include "platform/sdl/picture_cache.h"
+
+#include <algorithm>
+
+#include "platform/sdl/pixels.h"
+
+namespace ember::sdl {
+namespace {
+
+/// The main thread has a core of its own, and paints too while it waits.
+unsigned spareCores() {
+    return std::clamp(std::thread::hardware_concurrency(), 2U, 8U) - 1;
+}
+
+bool awaitsAPainter(const Picture& picture) {
+    return picture.painting() && !picture.painting()->isBegun();
+}
+
+} // namespace
+
+PictureCache::PictureCache(const Artist& artist)
+    : artist_(artist), urgent_(spareCores()), ahead_((spareCores() + 1) / 2) {}
+
+template <class Make>
+Picture& PictureCache::findOrAdd(const Subject& subject, Make make) {
+    auto found = entries_.find(subject);
+    if (found == entries_.end()) found = entries_.emplace(subject, Entry{make()}).first;
+    found->second.lastUsed = frame_;
+    return found->second.picture;
+}
+
+Picture& PictureCache::pictureOf(const Tile& tile) {
+    return findOrAdd(tile, [&] {
+        const TileGrid grid(*tile.sprite, tile.scale);
+        const double frame = double(tile.picture) / tile.sprite->picturesPerFrame;
+        const Box part = grid.partToPaint(tile);
+        return Picture([=, this] { return artist_.paint(*tile.sprite, frame, tile.scale, part); }, grid.pixelsOf(tile));
+    });
+}
+
+Picture& PictureCache::pictureOf(std::string_view line, const Font& font, float scale) {
+    const TextLine subject{std::string(line), font.name, font.size, scale};
+    return findOrAdd(subject, [&] { return Picture([=, this] { return artist_.letter(subject.text, font, scale); }); });
+}
+
+Picture& PictureCache::pictureOf(Disc circle) {
+    return findOrAdd(circle, [&] { return Picture([=] { return disc(circle.radius); }); });
+}
+
+bool PictureCache::hasPainted(const Tile& tile) const {
+    const auto found = entries_.find(tile);
+    return found != entries_.end() && found->second.picture.isPainted();
+}
+
+void PictureCache::paintNow(const Picture& picture) {
+    if (awaitsAPainter(picture)) urgent_.doLast(picture.painting());
+}
+
+void PictureCache::paintAhead(const Picture& picture) {
+    if (awaitsAPainter(picture)) ahead_.doNext(picture.painting());
+}
+
+void PictureCache::trim(std::size_t budget) {
+    for (std::size_t held = bytes(); held > budget;) {
+        const auto oldest = std::ranges::min_element(entries_, {}, [](const auto& row) { return row.second.lastUsed; });
+        if (oldest == entries_.end() || oldest->second.lastUsed == frame_) break;
+        held -= std::min(held, oldest->second.picture.bytes()); // It may have been finished since it was counted.
+        entries_.erase(oldest);
+    }
+    ++frame_;
+}
+
+std::size_t PictureCache::bytes() const {
+    std::size_t total = 0;
+    for (const auto& [subject, entry] : entries_) total += entry.picture.bytes();
+    return total;
+}
+
+} // namespace ember::sdl

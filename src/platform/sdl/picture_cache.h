@@ -1,0 +1,67 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <variant>
+
+#include "platform/sdl/picture.h"
+#include "platform/sdl/tile_grid.h"
+
+namespace ember::sdl {
+
+struct TextLine {
+    std::string text;
+    std::string_view font;
+    double size;
+    float scale;
+
+    friend auto operator<=>(const TextLine&, const TextLine&) = default;
+};
+
+struct Disc {
+    int radius;
+
+    friend auto operator<=>(const Disc&, const Disc&) = default;
+};
+
+/// Keeps the pictures that were asked for most recently, and has them painted on other threads.
+class PictureCache {
+public:
+    explicit PictureCache(const Artist& artist);
+
+    // A picture stays where it is until the next `trim`.
+    Picture& pictureOf(const Tile& tile);
+    Picture& pictureOf(std::string_view line, const Font& font, float scale);
+    Picture& pictureOf(Disc circle);
+    bool hasPainted(const Tile& tile) const;
+
+    /// For a picture that this frame waits for.
+    void paintNow(const Picture& picture);
+    /// For one that a later frame may want. The last to be asked for is painted first.
+    void paintAhead(const Picture& picture);
+
+    /// Ends a frame by dropping the longest unused pictures until the rest fit in `budget` bytes. Those that this
+    /// frame asked for always stay.
+    void trim(std::size_t budget);
+    std::size_t bytes() const;
+
+private:
+    using Subject = std::variant<Tile, TextLine, Disc>;
+
+    struct Entry {
+        Picture picture;
+        std::uint64_t lastUsed = 0;
+    };
+
+    template <class Make>
+    Picture& findOrAdd(const Subject& subject, Make make);
+
+    const Artist& artist_;
+    std::map<Subject, Entry> entries_;
+    std::uint64_t frame_ = 0;
+    // Two crews, so that what a frame waits for never queues behind what it does not.
+    Workers urgent_;
+    Workers ahead_;
+};
+
+} // namespace ember::sdl

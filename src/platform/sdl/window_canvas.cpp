@@ -1,0 +1,100 @@
+#include "platform/sdl/window_canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl/pixels.h"
+
+namespace ember::sdl {
+namespace {
+
+/// The cache holds as many pixels as this many ports: 63 MB at 1280 x 720.
+constexpr double portsCached = 18;
+
+constexpr int framesToSettle = roomSpeed / 4;
+
+/// A sprite that is enlarged more than this is a flat fill, which gains nothing from more pixels.
+constexpr double largestEnlargement = 8;
+
+/// Enlargements are painted in steps of one part in this many, so that a sprite that swells meets its pictures again.
+constexpr double enlargementSteps = 20;
+
+constexpr double largestDiscRadius = 512;
+
+/// Rounded to a float, so that the rounding errors in a moving view's width never make it a new scale.
+double zoomOf(const Box& visible, const Box& port) {
+    return static_cast<float>(port.width() / visible.width());
+}
+
+float scaleToPaint(Vec enlargement, double zoom) {
+    const double size = std::abs(enlargement.y);
+    const bool stretched = Real(std::abs(enlargement.x)) != size || size > largestEnlargement;
+    // At a whole scale a strip ends on a whole pixel. A partly covered one would be drawn out into a long fade.
+    if (stretched) return static_cast<float>(std::ceil(zoom));
+    return static_cast<float>(zoom * std::max(1.0, std::round(size * enlargementSteps)) / enlargementSteps);
+}
+
+} // namespace
+
+WindowCanvas::WindowCanvas(const Window& window, const Artist& artist)
+    : window_(window), cache_(artist), port_(window.port()), settledPort_(port_) {}
+
+void WindowCanvas::begin() {
+    const Box port = window_.port();
+    framesSinceResize_ = port == port_ ? std::min(framesSinceResize_ + 1, framesToSettle) : 0;
+    port_ = port;
+    if (framesSinceResize_ == framesToSettle) settledPort_ = port;
+    look(Box::sized({}, portSize));
+}
+
+void WindowCanvas::finish() {
+    list_.render(window_.renderer());
+    const double portPixels = settledPort_.width() * settledPort_.height();
+    cache_.trim(static_cast<std::size_t>(portsCached * portPixels) * bytesPerPixel);
+}
+
+void WindowCanvas::look(const Box& visible) {
+    zoom_ = zoomOf(visible, port_);
+    settledZoom_ = zoomOf(visible, settledPort_);
+    // The view moves by whole pixels, so scenery holds together; and by its centre, so whoever it follows holds still.
+    const Vec centre = visible.centre() * zoom_;
+    const Vec half = visible.size() * (zoom_ / 2);
+    offset_ = {port_.left + snapped(half.x) - snapped(centre.x), port_.top + snapped(half.y) - snapped(centre.y)};
+}
+
+void WindowCanvas::drawSprite(const Sprite& sprite, int picture, const Transform& transform, const Tint& tint) {
+    if (sprite.extent.empty() || Real(transform.scale.x * transform.scale.y) == 0 || tint.alpha <= 0) return;
+    tiler_.draw(sprite, picture, scaleToPaint(transform.scale, settledZoom_), {toDevice(transform), tint, port_});
+}
+
+void WindowCanvas::drawLine(std::string_view line, Vec corner, const Font& font, Color color) {
+    if (line.empty()) return;
+    drawWhole(cache_.pictureOf(line, font, static_cast<float>(settledZoom_)), corner, settledZoom_, {color});
+}
+
+void WindowCanvas::fillBox(const Box& box, const Tint& tint) {
+    if (!box.empty()) list_.addFill(snapped(box, toDevice(Transform{})).within(port_), tint);
+}
+
+void WindowCanvas::fillCircle(Vec centre, double radius, const Tint& tint) {
+    const double pixels = std::min(snapped(radius * settledZoom_), largestDiscRadius);
+    if (pixels >= 1) drawWhole(cache_.pictureOf(Disc{static_cast<int>(pixels)}), centre, pixels / radius, tint);
+}
+
+Vec WindowCanvas::toDevice(Vec point) const {
+    return offset_ + Vec{snapped(point.x * zoom_), snapped(point.y * zoom_)};
+}
+
+Transform WindowCanvas::toDevice(const Transform& transform) const {
+    const double angle = std::remainder(transform.angle, 360);
+    // A half turn is two mirrorings, which keep to whole pixels.
+    if (std::abs(angle) == 180) return {toDevice(transform.position), transform.scale * -zoom_};
+    return {toDevice(transform.position), transform.scale * zoom_, angle};
+}
+
+void WindowCanvas::drawWhole(Picture& picture, Vec origin, double scale, const Tint& tint) {
+    cache_.paintNow(picture);
+    list_.add(picture, {toDevice({origin, {1 / scale, 1 / scale}}), tint, port_});
+}
+
+} // namespace ember::sdl
