@@ -6,7 +6,7 @@ namespace ember {
 
 std::vector<Sprite> sections::displaySprites() {
     constexpr Box banner{-300, -150, 300, 10};
-    std::vector<Sprite> sprites{
+    return {
         {.name = "sLifeBar", .extent = {-2, -18, 194, 18}},
         {.name = "sRound1", .extent = banner},
         {.name = "sRound2", .extent = banner},
@@ -17,8 +17,6 @@ std::vector<Sprite> sections::displaySprites() {
         {.name = "sSpecialReady", .extent = {80, 142, 146, 178}},
         {.name = "sTransformReady", .extent = {140, 142, 176, 178}},
     };
-    for (Sprite& unpainted : sprites) unpainted.extent = {};
-    return sprites;
 }
 
 } // namespace ember

@@ -22,12 +22,12 @@ Sprite blast(const char* name) {
 
 /// Points right, unless its name ends in 5.
 Sprite head(const char* name) {
-    return projectile(name, {-16, -14, 16, 14}, {-56, -38, 56, 38});
+    return projectile(name, {-16, -14, 16, 14}, {-58, -38, 58, 38});
 }
 
 /// Only the flare at the hands is painted, but the shape reaches the head's start, so a beam hits at point blank.
 Sprite body(const char* name) {
-    return projectile(name, {-6, -10, 165, 10}, {-20, -32, 64, 32});
+    return projectile(name, {-6, -10, 165, 10}, {-20, -32, 66, 32});
 }
 
 /// The same all along, to be stretched from the body to the head.
@@ -54,17 +54,17 @@ Sprite show(const char* name, int frames, const Box& extent) {
 }
 
 Sprite aura(const char* name) {
-    return show(name, 12, {-48, -80, 48, 32});
+    return show(name, 12, {-54, -84, 54, 36});
 }
 
 Sprite transformation(const char* name) {
-    return show(name, 10, {-90, -140, 90, 70});
+    return show(name, 10, {-90, -142, 90, 70});
 }
 
 } // namespace
 
 std::vector<Sprite> sections::effectSprites() {
-    std::vector<Sprite> sprites{
+    return {
         blast("sPlayerBlast"),
         blast("sComputerBlast"),
 
@@ -153,8 +153,6 @@ std::vector<Sprite> sections::effectSprites() {
         // It stands in for a fighter's body, so it has a fighter's shape.
         {"sTeleport", 1, {-12, -24, 12, 22}, {-34, -36, 34, 28}},
     };
-    for (Sprite& unpainted : sprites) unpainted.extent = {};
-    return sprites;
 }
 
 } // namespace ember
