@@ -1,0 +1,108 @@
+#include "sound/music/band.h"
+
+#include <map>
+#include <tuple>
+
+#include "sound/synth/master.h"
+#include "sound/synth/space.h"
+
+namespace ember::sound {
+namespace {
+
+constexpr double trackPeak = 0.22; // of full scale: under the effects
+constexpr double ringSeconds = 3;  // for the last notes and their echoes to die away
+constexpr double legato = 0.92;    // the share of its length for which a note is held
+constexpr int echoSteps = 3;
+
+double hertzOf(Key key) {
+    constexpr Key concertA = 69;
+    return 440 * std::exp2((key - concertA) / 12.0);
+}
+
+/// A mixing desk for one track. A track has thousands of notes but few different ones, so each is played only once.
+class Desk {
+public:
+    Desk(const Score& score, int steps)
+        : score_(score),
+          stepSeconds_(score.sound->seconds / steps),
+          mix_(framesIn(score.sound->seconds + ringSeconds)),
+          toEcho_(mix_.frames()),
+          toReverb_(mix_.frames()) {}
+
+    void record(const Note& note) {
+        const Take& take = takeOf(note);
+        const double gain = note.instrument->level * note.strength;
+        const std::size_t at = startOf(note);
+        add(mix_, take.sound, gain, at);
+        add(toEcho_, take.middle, gain * note.instrument->echo, at);
+        add(toReverb_, take.middle, gain * note.instrument->reverb, at);
+    }
+
+    /// Dips all that has been recorded so far.
+    void makeWayFor(const Note& kick) {
+        const std::size_t dip = framesIn(0.005);
+        const std::size_t recovery = framesIn(2 * stepSeconds_);
+        const std::size_t at = startOf(kick);
+        for (std::size_t i = 0; i < dip + recovery; ++i) {
+            const double depth = i < dip ? secondsOf(i) / secondsOf(dip) : 1 - secondsOf(i - dip) / secondsOf(recovery);
+            const auto gain = static_cast<float>(1 - score_.pump * kick.strength * depth);
+            mix_.left[at + i] *= gain;
+            mix_.right[at + i] *= gain;
+        }
+    }
+
+    Stereo mixDown() && {
+        addEcho(mix_, toEcho_, 1, echoSteps * stepSeconds_, 0.5);
+        addReverb(mix_, toReverb_, 1, score_.hall);
+        return std::move(mix_);
+    }
+
+private:
+    struct Take {
+        Stereo sound;
+        Signal middle;
+    };
+
+    std::size_t startOf(const Note& note) const {
+        return framesIn((note.step + (note.step % 2) * score_.swing) * stepSeconds_);
+    }
+
+    const Take& takeOf(const Note& note) {
+        const auto [place, isNew] = takes_.try_emplace({note.instrument, note.key, note.length});
+        Take& take = place->second;
+        if (isNew) {
+            const double hertz = note.instrument->role == Role::pitched ? hertzOf(note.key) : 1;
+            take.sound = play(note.instrument->patch, note.length * stepSeconds_ * legato, hertz);
+            take.middle = middleOf(take.sound);
+        }
+        return take;
+    }
+
+    const Score& score_;
+    double stepSeconds_;
+    Stereo mix_;
+    Signal toEcho_;
+    Signal toReverb_;
+    std::map<std::tuple<const Instrument*, Key, int>, Take> takes_;
+};
+
+} // namespace
+
+Samples perform(const Score& score) {
+    const auto [notes, steps] = read(score);
+    Desk desk(score, steps);
+    for (const Note& note : notes) {
+        if (note.instrument->role == Role::pitched) desk.record(note);
+    }
+    for (const Note& note : notes) {
+        if (note.instrument->role == Role::kick) desk.makeWayFor(note);
+    }
+    for (const Note& note : notes) {
+        if (note.instrument->role != Role::pitched) desk.record(note);
+    }
+    Stereo loop = looped(std::move(desk).mixDown(), score.sound->seconds);
+    saturate(loop, 1.2);
+    return mastered(std::move(loop), trackPeak);
+}
+
+} // namespace ember::sound

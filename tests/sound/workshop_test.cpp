@@ -1,0 +1,113 @@
+#include "sound/workshop.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <future>
+#include <map>
+#include <numeric>
+#include <set>
+
+#include "assets/sounds.h"
+
+namespace ember::sound {
+namespace {
+
+constexpr double fullScale = 32768;
+constexpr std::array tracks{&music1, &music2, &music3, &music4};
+constexpr std::array chargeLoops{&soundChargeKirra, &soundChargeKirra2, &soundChargeGod, &soundChargeBlue,
+                                 &Player2soundChargeKirra};
+
+/// Everything is rendered once for all the tests, and all at the same time, as a host may.
+const Samples& samplesOf(const Sound* sound) {
+    static const Workshop workshop;
+    static const auto renderings = [] {
+        std::map<const Sound*, std::shared_future<Samples>> started;
+        for (const Sound* each : allSounds()) {
+            started[each] = std::async(std::launch::async, [each] { return workshop.render(*each); });
+        }
+        return started;
+    }();
+    return renderings.at(sound).get();
+}
+
+bool isTrack(const Sound* sound) {
+    return std::ranges::count(tracks, sound) > 0;
+}
+
+bool loops(const Sound* sound) {
+    return isTrack(sound) || std::ranges::count(chargeLoops, sound) > 0;
+}
+
+double peakOf(std::span<const std::int16_t> samples) {
+    const auto [least, greatest] = std::ranges::minmax(samples);
+    return std::max(-least, +greatest) / fullScale;
+}
+
+double rmsOf(std::span<const std::int16_t> samples) {
+    const double energy = std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0);
+    return std::sqrt(energy / static_cast<double>(samples.size())) / fullScale;
+}
+
+TEST(Workshop, EverySoundHasItsLengthIsHeardAndIsCentredOnZero) {
+    for (const Sound* sound : allSounds()) {
+        SCOPED_TRACE(sound->name);
+        const Samples& samples = samplesOf(sound);
+        ASSERT_EQ(samples.size(), 2 * std::lround(sound->seconds * sampleRate));
+        EXPECT_GT(rmsOf(samples), 0.01);
+        const double sum = std::accumulate(samples.begin(), samples.end(), 0.0);
+        EXPECT_NEAR(sum / static_cast<double>(samples.size()) / fullScale, 0, 0.001);
+    }
+}
+
+TEST(Workshop, ATrackAndAnyTwoEffectsCannotClipEvenPeakOnPeak) {
+    double track = 0;
+    double effect = 0;
+    for (const Sound* sound : allSounds()) {
+        double& loudest = isTrack(sound) ? track : effect;
+        loudest = std::max(loudest, peakOf(samplesOf(sound)));
+    }
+    EXPECT_LT(track + 2 * effect, 1);
+    EXPECT_LT(track, effect);
+}
+
+TEST(Workshop, SoundsThatPlayOnceBeginAndEndAtRest) {
+    for (const Sound* sound : allSounds()) {
+        if (loops(sound)) continue;
+        const std::span samples(samplesOf(sound));
+        EXPECT_LT(peakOf(samples.first(2)), 0.005) << sound->name;
+        EXPECT_LT(peakOf(samples.last(200)), 0.005) << sound->name;
+    }
+}
+
+TEST(Workshop, LoopsJoinWithoutAClickOrAGap) {
+    constexpr std::size_t nearby = 400; // samples: about 5 ms
+    for (const Sound* sound : allSounds()) {
+        if (!loops(sound)) continue;
+        SCOPED_TRACE(sound->name);
+        const std::span samples(samplesOf(sound));
+        const auto ending = samples.last(nearby);
+        int steepest = 0;
+        for (std::size_t i = 2; i < nearby; ++i) steepest = std::max(steepest, std::abs(ending[i] - ending[i - 2]));
+        EXPECT_LE(std::abs(samples[0] - ending[nearby - 2]), steepest);
+        EXPECT_LE(std::abs(samples[1] - ending[nearby - 1]), steepest);
+        EXPECT_GT(rmsOf(ending), rmsOf(samples) / 10);
+        EXPECT_GT(rmsOf(samples.first(nearby)), rmsOf(ending) / 2);
+    }
+}
+
+TEST(Workshop, EachSoundIsItsOwnAndTheSameEveryTime) {
+    std::set<Samples> different;
+    for (const Sound* sound : allSounds()) different.insert(samplesOf(sound));
+    EXPECT_EQ(different.size(), allSounds().size());
+    EXPECT_EQ(Workshop().render(soundKiExplotion), samplesOf(&soundKiExplotion));
+}
+
+TEST(Workshop, RefusesASoundThatIsNotTheGames) {
+    EXPECT_THROW(Workshop().render({"stranger", 1}), std::out_of_range);
+}
+
+} // namespace
+} // namespace ember::sound
