@@ -5,7 +5,7 @@
 namespace ember {
 
 std::vector<Sprite> sections::displaySprites() {
-    constexpr Box banner{-300, -150, 300, 10};
+    constexpr Box banner{-300, -160, 300, -30};
     return {
         {.name = "sLifeBar", .extent = {-2, -18, 194, 18}},
         {.name = "sRound1", .extent = banner},

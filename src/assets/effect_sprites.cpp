@@ -54,7 +54,7 @@ Sprite show(const char* name, int frames, const Box& extent) {
 }
 
 Sprite aura(const char* name) {
-    return show(name, 12, {-54, -84, 54, 36});
+    return show(name, 12, {-54, -92, 54, 32});
 }
 
 Sprite transformation(const char* name) {

@@ -118,7 +118,7 @@ void writeScreen(const Gallery& gallery, std::string_view name, std::string_view
     Sheet sheet(gallery, name, screen, screenScale);
     {
         const art::Saved saved(sheet.context());
-        cairo_translate(sheet.context(), screen.x / 2, 110);
+        cairo_translate(sheet.context(), screen.x / 2, 118);
         cairo_scale(sheet.context(), fightScale / screenScale, fightScale / screenScale);
         place(sheet, arena, 0, {{-900, -770}});
         stage(sheet);
@@ -155,7 +155,7 @@ void stageBlows(Sheet& sheet) {
 }
 
 void stageCloseUp(Sheet& sheet) {
-    place(sheet, "sSpecialWall", 0, {{0, -20}, {1.19, 1.19}});
+    place(sheet, "sSpecialWall", 0, {{0, -50}, {1.19, 1.19}});
     place(sheet, "BaseSpecial1", 6, {{}, {-1, 1}});
     place(sheet, "BaseIdle", 0, {{150, 0}});
 }
@@ -164,7 +164,7 @@ void writeBanners(const Gallery& gallery) {
     Sheet sheet(gallery, "effects-banners", {1200, 480}, 1.3, darkGround);
     ground(sheet, {600, 0, 1200, 480}, brightGround);
     for (int i = 0; const char* banner : {"sRound1", "sRound2", "sWin", "sLose", "sRound3"}) {
-        place(sheet, banner, 0, {{300.0 + 600 * (i % 2), 150 + 160 * std::floor(i / 2.0)}});
+        place(sheet, banner, 0, {{300.0 + 600 * (i % 2), 175 + 160 * std::floor(i / 2.0)}});
         ++i;
     }
 }

@@ -37,7 +37,7 @@ void paintBanner(cairo_t* cr, const Banner& banner) {
     Lettering lettering{.size = 84, .tracking = 0.02, .slant = 0.2};
     lettering.size *= std::min(1.0, 430 / widthOf(banner.words, lettering));
     const double half = widthOf(banner.words, lettering) / 2;
-    const Placed raised(cr, {0, -72});
+    const Placed raised(cr, {0, -92});
     slash(cr, std::min(half + 95, 275.0), banner.slash);
 
     for (const auto& [drop, paint, width] :

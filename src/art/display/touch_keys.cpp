@@ -153,7 +153,7 @@ void paintLit(cairo_t* cr, Key key, const Energy& energy) {
         rectangle(cr, capOf(key), cornerRadius);
         stroke(cr, energy.light.faded(0.35), width);
     }
-    paintKey(cr, *std::ranges::find(faces, key, &Face::key), mix(energy.body, energy.light, 0.3), energy.body,
+    paintKey(cr, *std::ranges::find(faces, key, &Face::key), mix(energy.body, energy.light, 0.45), energy.body,
              whiteHot);
 }
 
@@ -162,9 +162,11 @@ void paintLit(cairo_t* cr, Key key, const Energy& energy) {
 void addTouchKeys(Studio& studio) {
     studio.add("sTouchKeys", paintKeys);
     studio.add("sSpecialReady", [](cairo_t* cr, double /*frame*/) {
-        for (const Key key : {Key::Z, Key::X}) paintLit(cr, key, azure);
+        for (const Key key : {Key::Z, Key::X}) paintLit(cr, key, {azure.edge, rgb(0x00d0ff), azure.light});
     });
-    studio.add("sTransformReady", [](cairo_t* cr, double /*frame*/) { paintLit(cr, Key::H, fire); });
+    studio.add("sTransformReady", [](cairo_t* cr, double /*frame*/) {
+        paintLit(cr, Key::H, {fire.edge, rgb(0xff9a10), volt.body});
+    });
 }
 
 } // namespace ember::art::display

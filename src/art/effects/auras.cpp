@@ -22,7 +22,7 @@ struct Aura {
 
 constexpr Aura plainAura{silver, 6, 10, 0.5, Ornament::Streaks};
 constexpr Aura emberAura{fire, 5, 15, 1, Ornament::Embers};
-constexpr Aura stormAura{{scarlet.edge, rgb(0xff4a24), amber.body, volt.light}, 7, 17, 0.3, Ornament::Bolts, volt};
+constexpr Aura stormAura{scarlet, 8, 17, 0.1, Ornament::Bolts, volt};
 constexpr Aura radiantAura{radiance, 3, 10, 1.2, Ornament::Rings};
 constexpr Aura deepAura{cobalt, 10, 12, 0, Ornament::Shards, frost};
 constexpr Aura starryAura{violet, 4, 16, 1.1, Ornament::Stars, radiance};
@@ -62,25 +62,23 @@ void flame(cairo_t* cr, const Aura& aura, Vec size, double reach, double phase) 
 }
 
 void paintFlame(cairo_t* cr, const Aura& aura, double phase) {
-    constexpr Vec size{31, 84};
-    cairo_push_group(cr);
-    {
-        const Placed tall(cr, {0, -22}, 0, {0.92, 1});
-        halo(cr, 56, aura.energy);
+    const auto inset = [&](double by) {
+        flame(cr, aura, Vec{31, 84} - Vec{by, by * 2.6}, aura.reach * (1 - by / 14), phase);
+    };
+    constexpr std::array bandInsets{0.0, 1.0, 3.2, 5.4};
+    constexpr double hollow = 7;
+    inset(-2.5);
+    fill(cr, aura.energy.body.faded(0.25));
+    for (std::size_t band = 0; band < bandInsets.size(); ++band) {
+        inset(bandInsets[band]);
+        fill(cr, aura.energy.bands()[band].faded(0.85));
     }
-    for (double inset = 0; const Paint band : aura.energy.bands()) {
-        flame(cr, aura, size - Vec{inset, inset * 2.6}, aura.reach - inset * 0.7, phase);
-        fill(cr, band);
-        inset += inset == 0 ? 1 : 2.4;
-    }
-    flame(cr, aura, size - Vec{7, 18.5}, aura.reach * 0.45, phase);
+    inset(hollow);
     erase(cr);
-    flame(cr, aura, size - Vec{7, 18.5}, aura.reach * 0.45, phase);
-    const Paint tint = mix(aura.energy.body, aura.energy.light, 0.5);
-    useRadial(cr, {0, -4}, 40, {{0.35, tint.faded(0.04)}, {1, tint.faded(0.55)}});
-    cairo_fill(cr);
-    cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, 0.9);
+    inset(hollow);
+    fill(cr, aura.energy.light.faded(0.3));
+    inset(hollow + 4);
+    erase(cr, 0.7);
 }
 
 void mote(cairo_t* cr, Ornament ornament, double size, double spin) {

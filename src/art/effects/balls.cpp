@@ -33,11 +33,17 @@ void kiBlast(cairo_t* cr, const Energy& energy, double phase) {
 }
 
 void ringedComet(cairo_t* cr, double phase) {
+    const auto halfRing = [&](double from) {
+        const Placed tilted(cr, {}, -0.45 + 0.12 * wave(phase));
+        swoosh(cr, {29, 9}, from - 0.7, pi + 1.4, 3.4);
+        spark(cr, volt);
+    };
     halo(cr, 32, azure);
-    comet(cr, 16, 36, 5, phase);
-    nested(cr, {cobalt.edge, azure.body, azure.light});
-    orbit(cr, 26, 1.1, phase * 2, volt);
-    orbit(cr, 26, -1.1, phase * 2 + 0.5, volt);
+    comet(cr, 13, 36, 3, phase);
+    nested(cr, cobalt);
+    halfRing(pi);
+    orb(cr, 16 + 0.6 * wave(phase * 3), azure);
+    halfRing(0);
 }
 
 void meteor(cairo_t* cr, double phase) {
@@ -99,10 +105,11 @@ void eclipse(cairo_t* cr, double phase) {
 
 void shatteredRing(cairo_t* cr, double phase) {
     halo(cr, 36, scarlet);
-    orb(cr, 15 + wave(phase * 3), scarlet);
-    around(cr, 7, phase * 2, [cr] {
-        polygon(cr, {{19, -6}, {24, -8}, {31, 2}, {23, 7}, {20, 3}});
-        rimmed(cr, scarlet, 0.5);
+    star(cr, {.points = 10, .inner = 13, .outer = 20, .ragged = 0.7}, flicker(phase));
+    nested(cr, scarlet);
+    around(cr, 5, phase * 2, [cr] {
+        polygon(cr, {{19, -8}, {23.5, -13}, {26, -2}, {33, 2}, {25.5, 4}, {21, 14}, {21.5, 2}});
+        rimmed(cr, scarlet, 0.7);
     });
 }
 

@@ -62,6 +62,7 @@ void explode(cairo_t* cr, double radius, const Energy& hot, const Energy& cold, 
     constexpr int billows = 11;
     const double spread = easedOut(progress(phase, -0.08, 1));
     glow(cr, {}, radius, hot.body.faded(0.8 * (1 - progress(phase, 0, 0.55))));
+    if (radius > 30) shrapnel(cr, 14, radius * 1.06, mix(0.3, 1.5, phase), hot);
     cairo_push_group(cr);
     Scatter scatter(7);
     std::vector<Puff> puffs;
@@ -74,15 +75,14 @@ void explode(cairo_t* cr, double radius, const Energy& hot, const Energy& cold, 
     }
     puffs.push_back({{}, radius * 0.45 * (1 - progress(phase, 0.2, 0.5))});
     cloud(cr, puffs, blend(hot, cold, smoothed(progress(phase, 0.48, 0.72))), {});
-    const double hollow = easedOut(progress(phase, 0.1, 0.9));
+    const double hollow = easedOut(progress(phase, 0.08, 0.55));
     for (int i = 0; i < 6; ++i) circle(cr, polar(radius * 0.3 * hollow, i * turn / 6), radius * 0.25 * hollow);
     circle(cr, {}, radius * 0.3 * hollow);
     erase(cr);
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, 1 - 0.6 * progress(phase, 0.55, 1));
     if (phase < 0.15) flash(cr, radius * mix(0.7, 1, phase / 0.15), hot, phase);
-    shockwave(cr, {radius * 0.95, radius * 0.95}, phase * 1.7, hot);
-    if (radius > 30) shrapnel(cr, 14, radius, phase * 1.25, hot);
+    shockwave(cr, {radius * 0.95, radius * 0.95}, phase * 3, hot);
 }
 
 void cancellation(cairo_t* cr, double phase) {
