@@ -9,6 +9,9 @@ namespace {
 
 constexpr std::size_t scalesRemembered = 4;
 
+/// An animation seldom moves on by more pictures than this in one step.
+constexpr int picturesAhead = 2;
+
 /// How far around the view a large picture is painted ahead, as a share of the view. A teleport or a close-up moves
 /// the view sideways by up to half its width at once; up and down it moves less.
 constexpr Vec lookAround{0.5, 0.25};
@@ -32,8 +35,7 @@ void Tiler::draw(const Sprite& sprite, int picture, float scale, const Placement
         const Vec margin{inSight.width() * lookAround.x, inSight.height() * lookAround.y};
         paintAhead(grid.tilesOver(inSight.grown(margin), picture));
     }
-    // An animation moves on by a frame a step at most.
-    for (int later = picture + sprite.picturesPerFrame; later > picture; --later) {
+    for (int later = picture + picturesAhead; later > picture; --later) {
         paintAhead(grid.tilesOver(inSight, later % (sprite.frames * sprite.picturesPerFrame)));
     }
     for (const Tile& tile : grid.tilesOver(inSight, picture)) {

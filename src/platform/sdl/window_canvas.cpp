@@ -17,7 +17,7 @@ constexpr int framesToSettle = roomSpeed / 4;
 constexpr double largestEnlargement = 8;
 
 /// Enlargements are painted in steps of one part in this many, so that a sprite that swells meets its pictures again.
-constexpr double enlargementSteps = 20;
+constexpr double enlargementSteps = 100;
 
 constexpr double largestDiscRadius = 512;
 
