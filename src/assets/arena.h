@@ -10,6 +10,9 @@ inline constexpr Vec roomSize{1800, 880};
 /// The inner faces of the walls, the ceiling and the floor. At 570 px, both fighters always fit the view.
 inline constexpr Box inside{615, 200, 1185, 792};
 
+/// All that a view can show of the room, and so all that the scenery covers.
+inline constexpr Box viewable{320, 40, 1480, 900};
+
 /// The y of a fighter that stands on the floor.
 inline constexpr double standingY = 770;
 
