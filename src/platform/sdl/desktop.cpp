@@ -1,6 +1,9 @@
 #include "platform/sdl/desktop.h"
 
 #include <thread>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/folder_storage.h"
 #include "platform/sdl/controls.h"
@@ -34,6 +37,15 @@ public:
     }
 };
 
+/// Once it has seen the synthesiser's large buffers, glibc would let every thread hoard freed memory of that size.
+void handBackFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int largeBlock = 2 << 20;
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
+    mallopt(M_TRIM_THRESHOLD, largeBlock);
+#endif
+}
+
 /// Empty if the folder is not there and cannot be made.
 std::filesystem::path dataFolder() {
     const Handle<char, SDL_free> path(SDL_GetPrefPath("", "Emberfist"));
@@ -45,7 +57,9 @@ std::filesystem::path dataFolder() {
 struct Desktop::Devices {
     Devices(const Artist& artist, const Synthesiser& synthesiser, std::span<const Sound* const> sounds,
             const Bitmap& icon)
-        : window(icon), canvas(window, artist), mixer(synthesiser, sounds) {}
+        : window(icon), canvas(window, artist), mixer(synthesiser, sounds) {
+        handBackFreedMemory();
+    }
 
     Window window;
     WindowCanvas canvas;

@@ -24,7 +24,7 @@ Mixer::Mixer(const Synthesiser& synthesiser, std::span<const Sound* const> sound
     : synthesiser_(synthesiser), open_(openDevice()) {
     if (!open_) return;
     Mix_AllocateChannels(voiceCount);
-    for (const Sound* sound : soundsInOrderOfNeed) inOrder_.doLast(recordingOf(*sound).making);
+    for (const Sound* sound : soundsInOrderOfNeed) maker_.doLast(recordingOf(*sound).making);
 }
 
 Mixer::~Mixer() {
@@ -88,7 +88,7 @@ Mixer::Recording& Mixer::recordingOf(const Sound& sound) {
 void Mixer::start(Voice voice) {
     if (!open_) return;
     if (const auto& making = recordingOf(*voice.sound).making; !making->isDone()) {
-        onDemand_.doNext(making);
+        maker_.doNext(making);
         if (!voice.looped) return;
     }
     if (const auto channel = channelFor(voice.priority)) {

@@ -13,7 +13,7 @@
 
 namespace ember::sdl {
 
-/// Plays the game's sounds, which are made on other threads from the moment it opens. A loop that is not made yet
+/// Plays the game's sounds, which are made on another thread from the moment it opens. A loop that is not made yet
 /// starts when it is; a single playing is left out, as it would come too late. Without an audio device nothing plays.
 class Mixer : public Speaker {
 public:
@@ -61,8 +61,7 @@ private:
     std::unordered_map<const Sound*, Recording> recordings_;
     std::array<Voice, voiceCount> voices_;
     std::uint64_t voicesStarted_ = 0;
-    Workers inOrder_{1};
-    Workers onDemand_{1};
+    Workers maker_{1}; ///< only one, because a track in the making takes ten times the memory of a finished one
 };
 
 } // namespace ember::sdl
