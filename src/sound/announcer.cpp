@@ -26,8 +26,9 @@ constexpr std::size_t headerBytes = 44;
 constexpr double recordingRate = 16000;
 
 /// Slowing the tape lowers the throat's resonances with the pitch, so the speaker sounds bigger.
-constexpr double tapeSpeed = 0.88;
-constexpr double voicePeak = 0.36;
+/// Much slower than this, and the vowels turn into other vowels.
+constexpr double tapeSpeed = 0.95;
+constexpr double voicePeak = 0.31;
 
 Signal decoded(std::span<const unsigned char> recording) {
     Signal speech;
@@ -62,17 +63,18 @@ Signal slowed(const Signal& speech) {
     }
 }
 
-/// Lifts the consonants, which carry the words over the music.
+/// Trades some boom for the middle and the consonants, which carry the words over the music.
 void addPresence(Signal& voice) {
+    highPass({120}).apply(voice);
     Signal presence = voice;
-    bandPass({3000}, 0.8).apply(presence);
-    add(voice, presence, 2);
+    bandPass({1700}, 0.7).apply(presence);
+    add(voice, presence, 3);
 }
 
 /// Brings quiet syllables up towards the loud ones, as in a shout.
 void compress(Signal& voice) {
     constexpr float recovery = 0.9995F; // a frame
-    constexpr float knee = 0.3F;
+    constexpr float knee = 0.4F;
     normalise(voice);
     float loudness = 0;
     for (float& sample : voice) {
@@ -105,11 +107,11 @@ Samples announce(const Announcement& announcement) {
     const double seconds = announcement.sound->seconds;
     Stereo sound(framesIn(seconds));
     addPanned(sound, voice, 0);
-    saturate(sound, 2);
+    saturate(sound, 1.7);
     lowPass({7500}).apply(sound);
     const Signal dry = middleOf(sound);
-    addEcho(sound, dry, 0.28, 0.13, 0.5);
-    addReverb(sound, dry, 0.14, 1.1);
+    addEcho(sound, dry, 0.22, 0.12, 0.45);
+    addReverb(sound, dry, 0.09, 1.1);
     return mastered(faded(std::move(sound), seconds), voicePeak);
 }
 

@@ -62,15 +62,27 @@ TEST(Workshop, EverySoundHasItsLengthIsHeardAndIsCentredOnZero) {
     }
 }
 
-TEST(Workshop, ATrackAndAnyTwoEffectsCannotClipEvenPeakOnPeak) {
-    double track = 0;
-    double effect = 0;
+TEST(Workshop, AnyThreeEffectsStartedTogetherFitOnTopOfATracksPeak) {
+    double trackPeak = 0;
+    std::vector<std::span<const std::int16_t>> effects;
     for (const Sound* sound : allSounds()) {
-        double& loudest = isTrack(sound) ? track : effect;
-        loudest = std::max(loudest, peakOf(samplesOf(sound)));
+        if (isTrack(sound)) {
+            trackPeak = std::max(trackPeak, peakOf(samplesOf(sound)));
+        } else {
+            effects.emplace_back(samplesOf(sound));
+        }
     }
-    EXPECT_LT(track + 2 * effect, 1);
-    EXPECT_LT(track, effect);
+    int worst = 0;
+    std::vector<int> instant(effects.size());
+    const std::size_t longest = std::ranges::max(effects, {}, std::ranges::size).size();
+    for (std::size_t i = 0; i < longest; ++i) {
+        std::ranges::transform(effects, instant.begin(),
+                               [i](auto effect) { return i < effect.size() ? effect[i] : 0; });
+        std::ranges::sort(instant);
+        worst = std::max(
+            {worst, -std::reduce(instant.begin(), instant.begin() + 3), std::reduce(instant.end() - 3, instant.end())});
+    }
+    EXPECT_LT(trackPeak + worst / fullScale, 1);
 }
 
 TEST(Workshop, SoundsThatPlayOnceBeginAndEndAtRest) {

@@ -41,10 +41,10 @@ std::vector<Effect> blasts() {
         }, .drive = 3, .tone = lowPass({8000})}},
         // A cannon shot, and the ball throbbing away into the distance.
         {.sound = &soundBigBang, .peak = loud, .reverb = 0.25, .patch = {.layers = {
-            thump(1.2, struck(1, 0.06), {260, 38, 0.3}),
-            hiss(1.2, struck(1.1, 0.05), lowPass({6000, 240, 0.6}), -0.6),
-            hiss(1.2, struck(1.1, 0.05), lowPass({5200, 280, 0.6}), 0.6),
-            withTremolo({11, 0.8}, buzz(0.7, swell(0.05, 1.7), {520, 85, 1}, lowPass({3000, 500, 1}, 3))),
+            thump(0.75, struck(1, 0.06), {260, 38, 0.3}),
+            hiss(1.2, struck(1.1, 0.05), lowPass({6000, 350, 0.9}), -0.6),
+            hiss(1.2, struck(1.1, 0.05), lowPass({5200, 400, 0.9}), 0.6),
+            withTremolo({11, 0.8}, buzz(0.7, swell(0.05, 1.7, 0.2), {520, 85, 1}, lowPass({3000, 500, 1}, 3))),
         }, .drive = 4, .tone = lowPass({8000})}},
 
         // The glint with which the world holds its breath for a close-up.

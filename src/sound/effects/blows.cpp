@@ -12,20 +12,20 @@ std::vector<Effect> blows() {
     return {
         // A jab: dry and high.
         {.sound = &soundHit1, .peak = firm, .reverb = 0.1, .patch = {.layers = {
-            thump(0.8, struck(0.17, 0.008), {330, 105, 0.05}),
-            hiss(1.2, struck(0.15, 0.012), bandPass({2100, 800, 0.07}, 1.1)),
+            thump(0.55, struck(0.17, 0.008), {330, 105, 0.05}),
+            hiss(1.2, struck(0.2, 0.022), bandPass({2100, 800, 0.07}, 1.1)),
             hiss(0.5, struck(0.04), highPass({3500})),
-        }, .drive = 3.5, .tone = lowPass({9000})}},
+        }, .drive = 4.5, .tone = lowPass({9000})}},
         // A blow to the body: rounder, with a second slap of cloth.
         {.sound = &soundHit2, .peak = firm, .reverb = 0.1, .patch = {.layers = {
-            thump(0.9, struck(0.22, 0.012), {250, 76, 0.07}),
-            hiss(1.3, struck(0.2, 0.018), bandPass({1100, 380, 0.09}, 1.2)),
+            thump(0.6, struck(0.22, 0.012), {250, 76, 0.07}),
+            hiss(1.3, struck(0.24, 0.028), bandPass({1100, 380, 0.09}, 1.2)),
             hiss(0.6, struck(0.08), bandPass({2600}), 0.2, 0.016),
-        }, .drive = 4, .tone = lowPass({7500})}},
+        }, .drive = 5, .tone = lowPass({7500})}},
         // A knock-back: a crack, and the air that the body drags away.
         {.sound = &soundHit3, .peak = loud, .reverb = 0.2, .patch = {.layers = {
-            thump(0.9, struck(0.36, 0.02), {300, 60, 0.1}),
-            hiss(1.3, struck(0.26, 0.025), bandPass({3000, 600, 0.12})),
+            thump(0.6, struck(0.36, 0.02), {300, 60, 0.1}),
+            hiss(1.3, struck(0.32, 0.035), bandPass({3000, 480, 0.12})),
             sparks(0.9, struck(0.16), {1500}, bandPass({2200})),
             hiss(0.25, swell(0.06, 0.5), bandPass({900, 3200, 0.35}, 2.5), -0.3, 0.03),
         }, .drive = 4.5, .tone = lowPass({9000})}},
@@ -33,7 +33,7 @@ std::vector<Effect> blows() {
         {.sound = &soundHit4, .peak = loud, .reverb = 0.25, .patch = {.layers = {
             thump(0.7, struck(0.08), {380, 140, 0.03}),
             hiss(1, struck(0.07), bandPass({2400}, 0.8)),
-            thump(1, struck(0.5, 0.035), {190, 46, 0.14}, 0.035),
+            thump(0.7, struck(0.5, 0.035), {190, 46, 0.14}, 0.035),
             hiss(1.2, struck(0.45, 0.03), lowPass({4200, 350, 0.3}, 1.2), -0.4, 0.035),
             hiss(1.2, struck(0.45, 0.03), lowPass({3600, 300, 0.3}, 1.2), 0.4, 0.035),
         }, .drive = 5, .tone = lowPass({8000})}},
@@ -51,8 +51,8 @@ std::vector<Effect> blows() {
         }, .tone = lowPass({4000})}},
 
         // Forearm on forearm: a hard, hollow knock without a hit's weight.
-        {.sound = &soundBlock, .peak = soft, .reverb = 0.12, .patch = {.layers = {
-            chime(1, struck(0.17), {620, 520, 0.02}, {1.47, {3, 0.6, 0.08}}),
+        {.sound = &soundBlock, .peak = firm, .reverb = 0.12, .patch = {.layers = {
+            chime(1, struck(0.19, 0.008), {620, 520, 0.02}, {1.47, {3, 0.6, 0.08}}),
             hiss(0.9, struck(0.06), bandPass({3200}, 2)),
             thump(0.5, struck(0.08), {260, 170, 0.03}),
         }, .drive = 2.5}},

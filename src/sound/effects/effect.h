@@ -9,9 +9,9 @@ namespace ember::sound {
 /// Peaks, as shares of full scale. They leave room for a track and three effects at once.
 namespace loudness {
 inline constexpr double faint = 0.14;
-inline constexpr double soft = 0.2;
-inline constexpr double firm = 0.28;
-inline constexpr double loud = 0.34;
+inline constexpr double soft = 0.19;
+inline constexpr double firm = 0.26;
+inline constexpr double loud = 0.3;
 } // namespace loudness
 
 /// A row of the effect tables. A layer's arguments read: level, envelope in seconds, pitch or filter in hertz (from,

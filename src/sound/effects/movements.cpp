@@ -15,14 +15,14 @@ std::vector<Effect> movements() {
             hiss(1, swell(0.05, 0.22), bandPass({500, 2200, 0.2}, 1.8)),
         }, .tone = lowPass({6000})}},
         // One foot, then the other.
-        {.sound = &soundGrounded, .peak = faint, .patch = {.layers = {
+        {.sound = &soundGrounded, .peak = soft, .patch = {.layers = {
             thump(1, struck(0.11), {170, 70, 0.04}),
             hiss(0.9, struck(0.08), lowPass({1800, 500, 0.05})),
             hiss(0.6, struck(0.11), bandPass({1300, 700, 0.08}), 0.2, 0.03),
         }, .drive = 1.5}},
         // A crater, and the grit that rains back into it.
         {.sound = &soundHitToGround, .peak = loud, .reverb = 0.2, .patch = {.layers = {
-            thump(1, struck(0.6, 0.03), {140, 42, 0.16}),
+            thump(0.65, struck(0.6, 0.03), {140, 42, 0.16}),
             hiss(1.3, struck(0.7, 0.03), lowPass({2200, 220, 0.3})),
             sparks(0.6, swell(0.05, 1.1), {700, 60, 0.7}, bandPass({1500}, 2), -0.6),
             sparks(0.5, swell(0.1, 1), {500, 50, 0.7}, bandPass({2700}, 2), 0.6),
@@ -37,12 +37,12 @@ std::vector<Effect> movements() {
             chime(0.3, swell(0.08, 2.4), {223, 219, 1}, {2.37, {2.5, 0.8, 1.5}}, 0.4),
         }, .drive = 2}},
         // Gone on the left, back on the right.
-        {.sound = &soundTeleport, .peak = soft, .reverb = 0.2, .patch = {.layers = {
+        {.sound = &soundTeleport, .peak = firm, .reverb = 0.2, .patch = {.layers = {
             withTremolo({62, 0.7}, chime(0.7, swell(0.01, 0.2, 0.03), {600, 3400, 0.13}, {0.5, {1.5}}, -0.5)),
             hiss(0.8, swell(0.02, 0.16), bandPass({2000, 7000, 0.1}, 3), -0.3),
             chime(0.5, swell(0.005, 0.2), {3000, 800, 0.12}, {0.5, {1.2}}, 0.5, 0.1),
             hiss(0.6, swell(0.01, 0.2), bandPass({6000, 1500, 0.14}, 3), 0.3, 0.1),
-        }}},
+        }, .drive = 1.5}},
 
         {.sound = &soundSelect, .peak = soft, .patch = {.layers = {
             hiss(0.3, struck(0.015), bandPass({3000})),

@@ -9,7 +9,7 @@
 namespace ember::sound {
 namespace {
 
-constexpr double trackPeak = 0.22; // of full scale: under the effects
+constexpr double trackPeak = 0.17; // of full scale: under the effects
 constexpr double ringSeconds = 3;  // for the last notes and their echoes to die away
 constexpr double legato = 0.92;    // the share of its length for which a note is held
 constexpr int echoSteps = 3;
