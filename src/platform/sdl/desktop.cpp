@@ -37,10 +37,12 @@ public:
     }
 };
 
-/// Once it has seen the synthesiser's large buffers, glibc would let every thread hoard freed memory of that size.
-void handBackFreedMemory() {
+/// Left to itself, glibc lets every thread hoard what it has freed. With one heap for all, a bitmap's memory goes on to
+/// the next texture, and the synthesiser's large buffers go back to the system. This must precede the first thread.
+void shareOneHeap() {
 #ifdef __GLIBC__
     constexpr int largeBlock = 2 << 20;
+    mallopt(M_ARENA_MAX, 1);
     mallopt(M_MMAP_THRESHOLD, largeBlock);
     mallopt(M_TRIM_THRESHOLD, largeBlock);
 #endif
@@ -57,9 +59,7 @@ std::filesystem::path dataFolder() {
 struct Desktop::Devices {
     Devices(const Artist& artist, const Synthesiser& synthesiser, std::span<const Sound* const> sounds,
             const Bitmap& icon)
-        : window(icon), canvas(window, artist), mixer(synthesiser, sounds) {
-        handBackFreedMemory();
-    }
+        : window(icon), canvas(window, artist), mixer(synthesiser, sounds) {}
 
     Window window;
     WindowCanvas canvas;
@@ -72,8 +72,10 @@ struct Desktop::Devices {
 };
 
 Desktop::Desktop(const Artist& artist, const Synthesiser& synthesiser,
-                 std::span<const Sound* const> soundsInOrderOfNeed, const Bitmap& icon)
-    : devices_(std::make_unique<Devices>(artist, synthesiser, soundsInOrderOfNeed, icon)) {}
+                 std::span<const Sound* const> soundsInOrderOfNeed, const Bitmap& icon) {
+    shareOneHeap();
+    devices_ = std::make_unique<Devices>(artist, synthesiser, soundsInOrderOfNeed, icon);
+}
 
 Desktop::~Desktop() {
     // At once, since the threads that paint and synthesise first finish what they are at.
