@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/split_mix.h"
+
 namespace ember::art {
 namespace {
 
@@ -20,11 +22,7 @@ Vec polar(double radius, double radians) {
 }
 
 double Scatter::between(double low, double high) {
-    // SplitMix64: the standard distributions may differ from one library to the next.
-    std::uint64_t bits = state_ += 0x9e3779b97f4a7c15U;
-    bits = (bits ^ (bits >> 30U)) * 0xbf58476d1ce4e5b9U;
-    bits = (bits ^ (bits >> 27U)) * 0x94d049bb133111ebU;
-    return mix(low, high, static_cast<double>((bits ^ (bits >> 31U)) >> 11U) * 0x1p-53);
+    return mix(low, high, static_cast<double>(splitMix(state_) >> 11U) * 0x1p-53);
 }
 
 void use(cairo_t* cr, Paint paint) {

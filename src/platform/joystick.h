@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/input.h"
+#include "platform/pen.h"
+
+namespace ember {
+
+/// An on-screen stick whose knob follows a touch. Its measures are those of the screen layer.
+class Joystick {
+public:
+    Joystick(Vec centre, double radius) : centre_(centre), radius_(radius) {}
+
+    void step(const Input& input, const Box& visibleScreen);
+    void draw(Pen& pen) const;
+
+    /// At most 1 long.
+    Vec deflection() const { return deflection_; }
+
+private:
+    Vec centre_;
+    double radius_;
+    Vec deflection_;
+};
+
+} // namespace ember
