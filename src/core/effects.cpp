@@ -1,0 +1,141 @@
+#include "core/effects.h"
+
+#include "assets/arena.h"
+#include "core/director.h"
+#include "core/projectiles.h"
+#include "platform/one_shot.h"
+
+namespace ember {
+namespace {
+
+const SpriteRef sHit = "sHit";
+const SpriteRef sExplosion = "sExplosion";
+const SpriteRef sExplosion2 = "sExplosion2";
+const SpriteRef sSmallExplosion = "sSmallExplosion";
+const SpriteRef sGroundHit = "sGroundHit";
+const SpriteRef sDust = "sDust";
+const SpriteRef sSpecialWall = "sSpecialWall";
+const SpriteRef sFlash = "sFlash";
+const SpriteRef sClash = "sClash";
+
+/// Over the auras, so that a hit always shows.
+constexpr int sparkDepth = foremost - 1;
+
+Instance& showOnce(Room& room, const Kind& kind, Vec at, SpriteRef sprite, double framesPerStep = 1) {
+    auto& effect = room.create<OneShot>(kind, at, sprite, framesPerStep);
+    effect.depth = sparkDepth;
+    return effect;
+}
+
+void coverRoomWithTint(Instance& flash) {
+    flash.sprite = sFlash;
+    flash.scale = {100, 100};
+    flash.depth = SpecialWall::ownDepth + 1;
+}
+
+class ChargeDust : public Object {
+public:
+    ChargeDust(Room& room, const Fighter& owner)
+        : Object(room, owner.side.chargeDust, owner.position() + Vec{-5, 13}), side_(owner.side) {
+        sprite = sDust;
+        scale = {0.5, 0.5};
+        depth = foremost;
+    }
+
+protected:
+    void onStep() override {
+        const Fighter& owner = fighterOf(room, side_);
+        if (owner.state != owner.moves.charge) destroy();
+    }
+
+private:
+    const Side& side_;
+};
+
+class PulsingFlash : public Object {
+public:
+    explicit PulsingFlash(Room& room) : Object(room, objFlash2) { coverRoomWithTint(*this); }
+
+protected:
+    void onStep() override {
+        tint.alpha -= 0.03;
+        if (Real(tint.alpha) <= 0) tint.alpha = 0.9;
+        if (!room.exists(objSpecial_Parent) && !room.exists(objSpecial2_Parent)) destroy();
+    }
+};
+
+} // namespace
+
+void showHitSpark(Room& room, Vec at) {
+    showOnce(room, objHit, at, sHit);
+}
+
+void showHeavyHitSpark(Room& room, Vec at) {
+    showOnce(room, objHit, at, sExplosion2);
+}
+
+void showSmallExplosion(Room& room, Vec at) {
+    showOnce(room, objSmallExplosion, at, sSmallExplosion).tint.blend = {255, 255, 0};
+}
+
+void showExplosion(Room& room, Vec at) {
+    if (!room.exists(objExplosion)) showOnce(room, objExplosion, at, sExplosion, perSecond(12));
+}
+
+void showGroundHit(Room& room, double x) {
+    showOnce(room, objGroundHit, {x, arena::standingY}, sGroundHit, perSecond(16));
+}
+
+void showChargeDust(const Fighter& fighter) {
+    fighter.room.create<ChargeDust>(fighter);
+}
+
+void showFlash(Room& room) {
+    room.create<PulsingFlash>();
+}
+
+Aura::Aura(Room& room, const Kind& kind, const Fighter& owner, SpriteRef picture, int atDepth)
+    : Object(room, kind, owner.position()), side_(owner.side) {
+    sprite = picture;
+    depth = atDepth;
+    if (kind.is(objCharge1_Parent)) frameSpeed = 0.8;
+}
+
+void Aura::onStep() {
+    const Fighter& owner = fighterOf(room, side_);
+    const bool inUse = owner.state == owner.moves.charge || owner.state == owner.moves.transform;
+    if (!inUse && owner.worldMode() != side_.closeUp) destroy();
+}
+
+SpecialWall::SpecialWall(Room& room, Vec at, int atDepth) : Object(room, objSpecialWall, at) {
+    sprite = sSpecialWall;
+    frameSpeed = 0.5;
+    depth = atDepth;
+}
+
+void SpecialWall::onStep() {
+    switch (directorOf(room).special) {
+        case WorldMode::PlayerCloseUp: moveTo(fighterOf(room, playerSide).position()); break;
+        case WorldMode::ComputerCloseUp: moveTo(fighterOf(room, computerSide).position()); break;
+        case WorldMode::Fight: destroy(); break;
+        case WorldMode::Intro: break;
+    }
+}
+
+BriefFlash::BriefFlash(Room& room) : Object(room, objFlash) {
+    enum class Timer : std::uint8_t { Life };
+    coverRoomWithTint(*this);
+    arm(Timer::Life, 5);
+}
+
+ClashMarker::ClashMarker(Room& room, Vec at) : Object(room, objClash, at) {
+    sprite = sClash;
+    scale = Vec{1, 1} * (fighterOf(room, playerSide).size / 320);
+    depth = -3;
+}
+
+void ClashMarker::onStep() {
+    if (!fighterOf(room, playerSide).clash && !fighterOf(room, computerSide).clash) destroy();
+}
+
+} // namespace ember

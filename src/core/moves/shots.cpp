@@ -1,0 +1,85 @@
+#include "core/moves/shots.h"
+
+#include "core/projectiles.h"
+
+namespace ember {
+
+void fire(Fighter& caster, Special pair, const Shot& shot, Vec speed) {
+    const Side& side = caster.side;
+    const bool toRight = side.firesRightOnTie ? !caster.opponentIsLeft() : caster.opponentIsRight();
+    const auto& [headRow, bodyRow] = toRight ? shot.right : shot.left;
+
+    const HeadKind& kind = toRight ? side.pair(pair).rightward : side.pair(pair).leftward;
+    auto& head = caster.room.create<Head>(kind, caster.position() + headRow.at);
+    if (const SpriteRef sprite = headRow.sprite.in(caster.form)) head.sprite = sprite;
+    head.speed = {toRight ? speed.x : -speed.x, speed.y};
+    head.scale = headRow.scale;
+    head.angle = headRow.angle;
+    head.aura = headRow.trail;
+    head.auraAngle = headRow.trailAngle;
+    head.hasAura = !shot.isBall;
+    head.frame = shot.startFrame;
+    head.frameSpeed = shot.frameSpeed.value_or(head.frameSpeed);
+    head.visible = shot.visible;
+
+    if (!bodyRow) return;
+    auto& body = caster.room.create<BeamBody>(side, caster.position() + bodyRow->at);
+    if (bodyRow->sprite != nullptr) body.sprite = bodyRow->sprite;
+    body.angle = bodyRow->angle;
+    body.scale = bodyRow->scale;
+    head.source = body.position();
+}
+
+Shot ball(const BallRow& row) {
+    return {
+        .right = {{.at = row.at, .sprite = row.sprite}},
+        .left = {{.at = {-row.at.x, row.at.y}, .sprite = row.sprite, .scale = row.mirroredLeft ? mirrored : Vec{1, 1}}},
+        .isBall = true};
+}
+
+Shot levelBeam(const BeamArt& art, Reach reach) {
+    const bool oneHead = art.leftHead == nullptr;
+    return {
+        .right = {{{reach.head, 0}, art.rightHead, art.rightTrail}, BodyRow{{reach.body, 0}, art.body}},
+        .left = {
+            {{-reach.head, 0}, oneHead ? art.rightHead : art.leftHead, art.leftTrail, oneHead ? mirrored : Vec{1, 1}},
+            BodyRow{{-reach.body, 0}, art.body, 180}}};
+}
+
+Shot lumoBeam(Reach reach) {
+    return levelBeam({"lumo4", "lumo5", "lumoTrailRight", "lumoTrailLeft"}, reach);
+}
+
+Shot redLumoBeam(Reach reach) {
+    return levelBeam({"Redlumo4", "Redlumo5", "RedlumoTrailRight", "RedlumoTrailLeft", "Redlumo8"}, reach);
+}
+
+Shot finalFlashBeam(Reach reach) {
+    return levelBeam({"FinalFlashHead", {}, "lumoTrailRight", "lumoTrailLeft", "FinalFlashBody"}, reach);
+}
+
+Shot dragonBeam(Reach reach) {
+    return {.right = {{{reach.head, 0}, "Dragon4", "DragonTrailRight"}, BodyRow{{reach.body, -5}, "Dragon8"}},
+            .left = {{{-reach.head, -10}, "Dragon5", "DragonTrailLeft"}, BodyRow{{-reach.body, 0}, "Dragon8", 180}}};
+}
+
+Shot punchBeam() {
+    return {
+        .right = {{{165, -5}, "BasePunch4", "BasePunchTrailRight"}, BodyRow{{30, -10}, "BasePunch8"}},
+        .left = {{{-165, -10}, "BasePunch5", "BasePunchTrailLeft"}, BodyRow{{-30, -10}, "BasePunch8", 0, mirrored}}};
+}
+
+Shot tirrelBeam() {
+    return {.right = {{{140, -4}, "Tirrel4", "TirrelTrail"}, BodyRow{{20, -5}, "Tirrel8"}},
+            .left = {{{-165, -8}, "Tirrel5", "TirrelTrail"}, BodyRow{{-20, 0}, "Tirrel8", 180}}};
+}
+
+Shot risingBeam() {
+    return {
+        .right = {{.at = {140, -103}, .sprite = "lumo5", .trail = "lumoTrailRight", .angle = 220, .trailAngle = 40},
+                  BodyRow{.at = {35, -15}, .angle = 40}},
+        .left = {{.at = {-140, -103}, .sprite = "lumo4", .trail = "lumoTrailRight", .angle = 140, .trailAngle = 140},
+                 BodyRow{.at = {-35, -15}, .angle = 140}}};
+}
+
+} // namespace ember

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/hit_areas.h"
+#include "core/moves/shots.h"
+#include "core/moves/timeline.h"
+
+// The words in which special moves are written.
+
+namespace ember {
+
+/// How a close-up gets its special wall. All but the last make none if there is one already.
+enum class Wall : std::uint8_t {
+    BehindCaster, ///< at the caster's depth; the caster steps in front of it, for good
+    AtCasterDepth,
+    AtOwnDepth,
+    AlwaysAtOwnDepth,
+};
+
+enum class WindUp : std::uint8_t {
+    Silent,
+    Hum,     ///< `soundLumo`
+    Fanfare, ///< player one's `sspecial1`, then `soundLumo` and `soundTeleport`
+};
+
+/// Begins the fighter's close-up, with its wall and its sounds.
+Verb closeUp(Wall wall, WindUp windUp = WindUp::Silent);
+/// Takes the close-up again, after a hit has ended it.
+Verb resumeCloseUp();
+Verb endCloseUp();
+/// Unless effects are switched off.
+Verb play(const Sound& sound);
+
+/// To `distance` from the opponent, on the side from which the fighter faces it, at its own height.
+Verb dashTo(double distance);
+/// The same, at the opponent's height.
+Verb dashLevelWith(double distance);
+/// To 50 px beyond the opponent, or short of it if it is cornered, and 40 px above it.
+Verb leapOver();
+/// Stops the opponent's own motion for this step.
+Verb pinOpponent();
+
+Verb strike(const Strike& strike);
+/// Strikes only if the opponent has left `reaction`.
+Verb strikeUnless(const State& reaction, const Strike& strike);
+/// Takes 0.35 of the opponent's health, touching or not.
+Verb drain();
+
+/// Costs 100 ki, whether the fighter has that much or not.
+Verb pay();
+/// Leaves the move for `exit` or else the side's normal state, and gives back the close-up if it still holds it.
+Verb finish(const State* exit = nullptr);
+/// Ends any close-up and finishes, unless the opponent is in `reaction`.
+Verb abortUnless(const State& reaction, const State* exit = nullptr);
+/// Finishes unless the opponent is in `reaction`, leaving a close-up of the opponent's alone.
+Verb finishUnless(const State& reaction, const State* exit = nullptr);
+
+enum class Release : std::uint8_t {
+    Silent,
+    Roar, ///< stops `soundLumo` and plays `soundLumoHold`
+    Bang, ///< `soundBigBang`
+};
+
+struct Launch {
+    Special pair; ///< whose heads are fired
+    Shot shot;
+    Vec speed; ///< when fired to the right
+    Release release = Release::Roar;
+    bool flash = true;
+    std::optional<Special> hold; ///< whose hold state follows, if not that of the pair
+    bool echo = false;           ///< ends with player one's `sspecial1hold`
+};
+
+/// Sounds the release, enters the hold state and fires toward the opponent. It does not pay.
+Verb launch(Launch launch);
+
+} // namespace ember
