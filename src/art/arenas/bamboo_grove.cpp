@@ -91,9 +91,9 @@ void thicket(cairo_t* cr, const Stand& stand) {
 
 /// A bank of ferny clumps from about `y` down to the floor.
 void undergrowth(cairo_t* cr, double y, double size, Paint green) {
-    hills(cr, band(y - 4, floorBack + 4), 20, green, green);
+    block(cr, band(y, floorBack + 4), green);
     inRow(cr, band(y - size * 2, y + size * 1.5), size * 0.9, size * 2, [&](double x, Scatter& scatter) {
-        const Vec root{x, y + scatter.between(0, 0.7) * size};
+        const Vec root{x, y + scatter.between(0.1, 0.6) * size};
         for (int blade = 1; blade < 8; ++blade) {
             const double length = size * scatter.between(0.8, 1.5);
             leaf(cr, root, length, -pi * (blade + scatter.between(-0.4, 0.4)) / 8);
@@ -122,7 +122,7 @@ void mossyPath(cairo_t* cr) {
     pave(cr, {{40, 40}, 0.9, 3, 1, rgb(0x74846c), rgb(0x949c7c), daylight.faded(0.3)});
     drifts(cr, {56, 44}, 0.5, 0.06, rgb(0x446c34), rgb(0x6c9840));
     drifts(cr, {24, 22}, 0.4, 0.1, daylight.faded(0.2), daylight.faded(0.4));
-    litter(cr, 330, [&](Vec at, double scale, Scatter& scatter) {
+    litter(cr, 250, [&](Vec at, double scale, Scatter& scatter) {
         const Placed flat(cr, at, {scale, scale * 0.45});
         leaf(cr, {}, 7, scatter.between(0, 2 * pi));
         fill(cr, mix(rgb(0xd8c468), rgb(0x84a848), scatter.between(0, 1)));
@@ -133,11 +133,11 @@ void mossyPath(cairo_t* cr) {
     deepenFloor(cr, rgb(0x6ca070), gloom.faded(0.85));
 }
 
-/// The wall is a row of giant canes, lashed together.
+/// The wall is a row of giant canes, dried golden and lashed together.
 void palisade(cairo_t* cr, int side) {
-    constexpr Stand giant{17, 16, 0, rgb(0x1c4c30), rgb(0x8cbc4c)};
-    constexpr Paint rope = rgb(0xc8a860);
-    bloom(cr, {-55, 5}, {130, 20}, gloom);
+    constexpr Stand giant{17, 16, 0, rgb(0x4c4c20), rgb(0xd8c868)};
+    constexpr Paint rope = rgb(0xe8d8a8);
+    wallShadow(cr, 105, gloom.faded(0.7));
     for (const int back : {2, 1}) {
         const Placed placed(cr, {back * 11.0 - 6, back * -4.0 + 2});
         cane(cr, 770, {0, 15.0 - back, 0, mix(giant.shade, greenAir, back * 0.08), giant.lit}, 58 - back * 5);
@@ -150,8 +150,8 @@ void palisade(cairo_t* cr, int side) {
         if (!shows(cr, {-112, y - 12, 26, y + 20})) continue;
         block(cr, {-101, y + 3, 0, y + 14}, gloom.faded(0.6), gloom.faded(0));
         polygon(cr, {{0, y - 4}, {24, y * 0.92 - 11}, {24, y * 0.92 - 4}, {0, y + 4}});
-        fill(cr, rgb(0x988c48));
-        block(cr, {-108, y - 4, 2, y + 4}, rgb(0xc0b060), rgb(0x605828));
+        fill(cr, rgb(0x78542c));
+        block(cr, {-108, y - 4, 2, y + 4}, rgb(0x986438), rgb(0x482c1c));
         for (int lashing = 0; lashing < 6; ++lashing) {
             const Vec knot{-8 - lashing * giant.spacing, y};
             polyline(cr, {knot + Vec{-4, -6}, knot + Vec{4, 6}});
@@ -181,7 +181,7 @@ void paintBambooGrove(cairo_t* cr) {
     sky(cr, {{40, rgb(0x143c38)}, {450, rgb(0x205848)}, {640, rgb(0x3c8064)}, {760, rgb(0x78b084)}});
     bloom(cr, {clearingX, 620}, {460, 520}, rgb(0xb8e888, 0.9));
     bloom(cr, {clearingX, 640}, {200, 240}, daylight);
-    thicket(cr, {10, 2.6, 20, rgb(0x4c9470, 0.55), rgb(0x9cd094, 0.55)});
+    thicket(cr, {12, 2.6, 20, rgb(0x4c9470, 0.55), rgb(0x9cd094, 0.55)});
     mist(cr, band(670, 810), rgb(0xb8dca0, 0.7));
     thicket(cr, {21, 4.8, 84, rgb(0x347858), rgb(0x84c070)});
     undergrowth(cr, 746, 13, rgb(0x5c9c70));

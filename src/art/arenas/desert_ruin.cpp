@@ -33,13 +33,14 @@ void pyramid(cairo_t* cr, Vec apex, double haze) {
     const double half = height * 1.15;
     const Placed placed(cr, apex);
     const Outline outline = roughened({{-half, height}, {}, {half, height}}, 4, 0.5);
-    shaded(cr, outline, rgb(0xf4cc88), [&] {
+    shaded(cr, outline, rgb(0xfcd48c), [&] {
         polygon(cr, {{0, -1}, {half * 0.3, height}, {-half - 4, height}, {-4, -1}});
-        fill(cr, rgb(0xa87864));
+        fill(cr, rgb(0x98685c));
         for (int course = 4; course * 4 < height; ++course) {
             block(cr, {-half, course * 4.0, half, course * 4 + 0.7}, stoneShade.faded(0.25));
         }
-        strew(cr, {-half, 16, half, height}, static_cast<int>(height * 2), 7, [&](Vec at, Scatter& scatter) {
+        const int weathered = static_cast<int>(height * 2);
+        strew(cr, {-half, 16, half, height}, weathered, 7, [&](Vec at, Scatter& scatter) {
             block(cr, Box::sized({at.x, std::floor(at.y / 4) * 4}, {scatter.between(2, 7), 4}), stoneShade.faded(0.13));
         });
         block(cr, {-half, -1, half, 13}, rgb(0xfff0b0, 0.5));
@@ -146,14 +147,26 @@ void lintel(cairo_t* cr, const Box& beam) {
     });
 }
 
+void leaningObelisk(cairo_t* cr, Vec foot) {
+    const Placed placed(cr, foot);
+    cairo_rotate(cr, 0.11);
+    shaded(cr, {{-9, 4}, {-6, -92}, {0, -104}, {6, -92}, {9, 4}}, mix(stone, stoneShade, 0.35), [&] {
+        polygon(cr, {{0, -104}, {3, -91}, {4.5, 4}, {10, 4}, {10, -104}});
+        fill(cr, sunlitStone);
+        block(cr, {-7, -104, 7, -92}, rgb(0xffd860, 0.55));
+        inscription(cr, {-5.2, -86, 2, -36}, 7);
+    });
+}
+
 void colonnade(cairo_t* cr) {
     hazed(cr, band(636, 778), dust.faded(0.3), [&] {
         for (const double x : {672.0, 720.0, 768.0, 1128.0}) column(cr, {x, 774}, 114, true);
-        for (const Vec top : {Vec{362, 690}, Vec{816, 722}, Vec{1032, 736}, Vec{1080, 694}, Vec{1448, 706}})
+        for (const Vec top : {Vec{362, 690}, Vec{816, 722}, Vec{1080, 712}, Vec{1448, 706}})
             column(cr, {top.x, 774}, 774 - top.y, false);
+        leaningObelisk(cr, {1012, 772});
         for (const Box& beam : {Box{652, 644, 752, 660}, Box{1108, 644, 1200, 660}}) lintel(cr, beam);
     });
-    for (const Vec foot : {Vec{838, 770}, Vec{852, 771}, Vec{1012, 770}, Vec{1100, 769}})
+    for (const Vec foot : {Vec{838, 770}, Vec{852, 771}, Vec{996, 770}, Vec{1100, 769}})
         boulder(cr, foot, 8, stone, sunlitStone);
     hills(cr, band(764, 779), 70, rgb(0xe8c084), rgb(0xdcb078));
 }
@@ -211,10 +224,10 @@ void palm(cairo_t* cr, Vec root, double height) {
 }
 
 void pylon(cairo_t* cr, int side) {
-    const double top = -330.0 + side * 40;
+    const double top = -400.0 + side * 40;
     bloom(cr, {-206, -1}, {40, 7}, stoneShade);
     palm(cr, {-200, -4}, 118 + side * 20);
-    bloom(cr, {-70, 5}, {150, 20}, rgb(0x482428, 0.8));
+    wallShadow(cr, 160, rgb(0x60342c, 0.55));
     innerFace(cr, top + 2, 17, rgb(0xe4b87c), rgb(0xa87450));
     const Outline outline = roughened({{-160, 5},
                                        {-134, top + 70},
@@ -228,7 +241,8 @@ void pylon(cairo_t* cr, int side) {
     const Box bounds = boundsOf(outline);
     shaded(cr, outline, stone, [&] {
         masonry(cr, bounds, {38, 17}, stone, mix(stone, stoneShade, 0.75));
-        for (const double y : {-22.0, -112.0, -156.0, -236.0}) paintedBand(cr, {bounds.left, y, bounds.right, y + 6});
+        for (const double y : {-22.0, -112.0, -156.0, -236.0, -290.0})
+            paintedBand(cr, {bounds.left, y, bounds.right, y + 6});
         for (const Box& panel : {Box{-36, -100, -10, -28}, Box{-134, -100, -108, -28}, Box{-120, -222, -24, -166}}) {
             block(cr, widened(panel, 2), mix(stone, sunlitStone, 0.3));
             inscription(cr, panel, 12);
@@ -247,7 +261,7 @@ void pylon(cairo_t* cr, int side) {
 
 void paintDesertRuin(cairo_t* cr) {
     noonSky(cr);
-    pyramid(cr, {1015, 684}, 0.5);
+    pyramid(cr, {1060, 690}, 0.5);
     pyramid(cr, {830, 694}, 0.55);
     pyramid(cr, {1350, 676}, 0.45);
     pyramid(cr, {922, 636}, 0.15);

@@ -85,6 +85,10 @@ void crystal(cairo_t* cr, Vec root, Vec size, double lean) {
     face({{0, w * 0.3}, front, right, {w * 0.7, 0}}, clearIce, rgb(0x3c84c8));
     face({left, tip, front}, clearIce, clearIce);
     face({front, tip, right}, frost, clearIce);
+    for (int flaw = 1; flaw * 46 < h - w * 2.4; ++flaw) {
+        const double y = flaw * -46.0;
+        polygon(cr, {{w * 0.2, y}, {w * 0.7, y - 14}, {w * 0.45, y - 2}, {w * 0.15, y + 9}});
+    }
     polygon(cr, {{-w * 0.75, -h * 0.35}, {w * 0.1, -h * 0.55}, {w * 0.1, -h * 0.47}, {-w * 0.72, -h * 0.2}});
     fill(cr, frost.faded(0.22));
     polyline(cr, {{0, 0}, front, tip});
@@ -132,7 +136,7 @@ void iceWall(cairo_t* cr, int side) {
     crag(cr, {{-20, -8}, {-20, -200 + lift}, {44, -194 + lift}, {30, -160 + lift}, {20, -110}, {24, -50}, {36, -8}},
          overhangIce, {1.6, -1});
     snowLedge(cr, {-10, -196 + lift}, 58);
-    bloom(cr, {-60, 6}, {150, 22}, deepIce.faded(0.8));
+    wallShadow(cr, 175, deepIce.faded(0.7));
     crystal(cr, {-92, 0}, {27, 350 + lift}, -0.13);
     crystal(cr, {-34, 0}, {33, 470 - lift}, 0);
     crystal(cr, {-126, 2}, {23, 220}, -0.26);
@@ -152,6 +156,7 @@ void paintGlacier(cairo_t* cr) {
     polarSky(cr);
     snowRanges(cr);
     iceShelf(cr);
+    mist(cr, band(738, 796), rgb(0x98bcdc, 0.7));
     frozenLake(cr);
     atBothWalls(cr, [&](int side) { iceWall(cr, side); });
     motes(cr, band(380, 735), 260, frost.faded(0.6));

@@ -91,6 +91,13 @@ void litter(cairo_t* cr, int count, const std::function<void(Vec, double, Scatte
           [&](Vec at, Scatter& scatter) { paint(at, nearness(at.y), scatter); });
 }
 
+void wallShadow(cairo_t* cr, double width, Paint shadow) {
+    wash(cr, {-width - 60, -16, 50, 30}, 2, [&](Vec at) {
+        const double across = fade(at.x + at.y * 1.5, 26, -6) * fade(at.x + at.y, -width - 34, -width + 10);
+        return shadow.faded(across * fade(at.y, -14, 0) * fade(at.y, 28, -4));
+    });
+}
+
 void deepenFloor(cairo_t* cr, Paint air, Paint dusk) {
     const Box farEdge = band(floorBack - 7, floorBack + 28);
     useLinear(cr, {0, farEdge.top}, {0, farEdge.bottom},

@@ -34,6 +34,9 @@ void drifts(cairo_t* cr, Vec size, double cover, double softness, Paint thin, Pa
 /// Calls `paint` about chance places on the floor, scaled for their depth. It may paint within 12 pixels.
 void litter(cairo_t* cr, int count, const std::function<void(Vec at, double scale, Scatter& scatter)>& paint);
 
+/// Within `atBothWalls`: the shadow that grounds a wall of `width`.
+void wallShadow(cairo_t* cr, double width, Paint shadow);
+
 /// Veils the far edge in `air`, and dims the near floor so that the touch keys stand out from it.
 void deepenFloor(cairo_t* cr, Paint air, Paint dusk);
 

@@ -56,9 +56,9 @@ void mountain(cairo_t* cr, const Range& range, double height, Scatter scatter) {
 }
 
 void facets(cairo_t* cr, const Box& bounds, const Rock& rock) {
-    const int count = static_cast<int>(bounds.width() * bounds.height() / (480 * rock.grain * rock.grain));
+    const int count = static_cast<int>(bounds.width() * bounds.height() / (620 * rock.grain));
     strew(cr, bounds, count, 42 * rock.grain, [&](Vec at, Scatter& scatter) {
-        const Vec half = Vec{scatter.between(2, 9), scatter.between(10, 36)} * rock.grain;
+        const Vec half = Vec{scatter.between(3, 11), scatter.between(10, 34)} * rock.grain;
         const auto corner = [&](double x, double y) {
             return at + Vec{half.x * (x + scatter.between(-0.3, 0.3)), half.y * (y + scatter.between(-0.12, 0.12))};
         };
@@ -70,7 +70,7 @@ void facets(cairo_t* cr, const Box& bounds, const Rock& rock) {
 }
 
 void beds(cairo_t* cr, const Box& bounds, const Rock& rock) {
-    const double depth = 13 * rock.grain;
+    const double depth = 7 + 8 * rock.grain;
     const Box near = widened(tileOf(cr), depth * 2);
     for (int bed = 0; bed * depth < bounds.height(); ++bed) {
         const double y = bounds.top + bed * depth;
@@ -85,11 +85,9 @@ void beds(cairo_t* cr, const Box& bounds, const Rock& rock) {
         }
 
         upper.insert(upper.end(), lower.rbegin(), lower.rend());
-        for (const bool lip : {true, false}) {
-            const Placed placed(cr, {0, lip ? -rock.grain : 0});
-            polygon(cr, upper);
-            fill(cr, mix(rock.body, lip ? rock.light : rock.shade, rock.strata * (lip ? 0.22 : 0.65)));
-        }
+        polygon(cr, upper);
+        fill(cr, bed % 3 == 1 ? mix(rock.body, rock.light, rock.strata * 0.22)
+                              : mix(rock.body, rock.shade, rock.strata * 0.65));
     }
 }
 
@@ -122,7 +120,7 @@ void crag(cairo_t* cr, const Outline& corners, const Rock& rock, Vec toLight) {
     shaded(cr, outline, rock.body, [&] {
         facets(cr, bounds, rock);
         if (rock.strata > 0) beds(cr, bounds, rock);
-        rim(cr, outline, toLight * 5, rock.light.faded(0.22));
+        if (rock.grain > 0.4) rim(cr, outline, toLight * 5, rock.light.faded(0.22));
         rim(cr, outline, toLight, rock.light);
         block(cr, widened(bounds, 2), rock.air.faded(0), rock.air);
     });

@@ -21,18 +21,17 @@ constexpr Paint iron = rgb(0x1c2040);
 void moon(cairo_t* cr) {
     constexpr double radius = 36;
     sun(cr, moonAt, radius, rgb(0xeef2ff, 0.6), rgb(0x6c8cdc, 0.55));
-    Outline disc;
-    for (int i = 0; i < 72; ++i) disc.push_back(moonAt + polar(radius, i * pi / 36));
-    shaded(cr, disc, rgb(0xf4f4ec), [&] {
-        mottle(cr, boundsOf(disc), {19, 16}, rgb(0xc4cce0, 0.7));
-        strew(cr, boundsOf(disc), 22, 6, [&](Vec at, Scatter& scatter) {
+    const Outline face = disc(moonAt, radius);
+    shaded(cr, face, rgb(0xf4f4ec), [&] {
+        mottle(cr, boundsOf(face), {19, 16}, rgb(0xc4cce0, 0.7));
+        strew(cr, boundsOf(face), 22, 6, [&](Vec at, Scatter& scatter) {
             const double size = scatter.between(1, 3.6);
             circle(cr, at + Vec{0.5, 0.5}, size);
             fill(cr, rgb(0xffffff, 0.5));
             circle(cr, at, size);
             fill(cr, rgb(0xb4c0dc, 0.6));
         });
-        rim(cr, disc, {-4, 3}, rgb(0x8c9cd0, 0.3));
+        rim(cr, face, {-4, 3}, rgb(0x8c9cd0, 0.3));
     });
 }
 
@@ -115,7 +114,7 @@ void waterTower(cairo_t* cr, Vec foot, double scale) {
     if (!shows(cr, {-26, -96, 26, 2})) return;
     polyline(cr, {{-18, 0}, {-15, -38}, {16.5, -19}, {-18, 0}});
     polyline(cr, {{18, 0}, {15, -38}, {-16.5, -19}, {18, 0}});
-    stroke(cr, rgb(0x3c4070), 1.8);
+    stroke(cr, rgb(0x2c3058), 1.8);
     cylinder(cr, {-19, -76, 19, -39}, rgb(0x282448), rgb(0x585488));
     for (const double y : {-70.0, -58.0, -47.0}) rectangle(cr, {-19.4, y, 19.4, y + 1});
     rectangle(cr, {-23, -40, 23, -37});
@@ -125,8 +124,19 @@ void waterTower(cairo_t* cr, Vec foot, double scale) {
     fill(cr, moonlight.faded(0.35));
 }
 
+void aerial(cairo_t* cr, Vec foot, double height) {
+    const Placed placed(cr, foot);
+    polyline(cr, {{0, 0}, {0, -height}});
+    polyline(cr, {{-13, 7 - height}, {15, 2 - height}});
+    for (int rod = -2; rod <= 2; ++rod) {
+        const Vec at{1 + rod * 6.0, 4.5 - height - rod};
+        polyline(cr, {at - Vec{2, 4}, at + Vec{2, 4}});
+    }
+    stroke(cr, iron, 0.8);
+}
+
 void parapet(cairo_t* cr) {
-    masonry(cr, band(759, 777), {13, 4.5}, rgb(0x605484), rgb(0x504878));
+    masonry(cr, band(759, 777), {13, 4.5}, rgb(0x74689c), rgb(0x60588c));
     block(cr, band(756, 760), rgb(0x8888b8), rgb(0x686898));
     block(cr, band(760, 764), night.faded(0.3), night.faded(0));
     inRow(cr, band(750, 778), 94, 6, [&](double x, Scatter& /*scatter*/) {
@@ -137,7 +147,7 @@ void parapet(cairo_t* cr) {
 
 void wetRoof(cairo_t* cr) {
     block(cr, floorArea, rgb(0x2c2c50));
-    pave(cr, {{72, 46}, 0, 1.1, 0.4, rgb(0x4c5080), rgb(0x5c608c), moonlight.faded(0.25)});
+    pave(cr, {{72, 46}, 0, 1.1, 0.4, rgb(0x565c8c), rgb(0x686c9c), moonlight.faded(0.25)});
     drifts(cr, {18, 16}, 0.45, 0.25, night.faded(0.1), night.faded(0.3));
     drifts(cr, {90, 44}, 0.38, 0.06, rgb(0x242858, 0.8), rgb(0x5c5ca4));
     const auto reflection = [&](double x, double half, Paint light) {
@@ -150,7 +160,7 @@ void wetRoof(cairo_t* cr) {
     reflection(1076, 26, neonPink.faded(0.45));
     reflection(958, 16, neonCyan.faded(0.35));
     reflection(674, 24, neonCyan.faded(0.35));
-    deepenFloor(cr, cityGlow.faded(0.5), night.faded(0.75));
+    deepenFloor(cr, rgb(0x8474ac, 0.55), night.faded(0.75));
 }
 
 void sashWindow(cairo_t* cr, Vec centre, bool lit) {
@@ -192,9 +202,9 @@ void airCooler(cairo_t* cr, const Box& box) {
 }
 
 void brickHouse(cairo_t* cr, int side) {
-    const Box wall{-140, -300.0 + side * 62, 0, 4};
+    const Box wall{-140, -420.0 + side * 62, 0, 4};
     waterTower(cr, {-78, wall.top - 4}, 1.15);
-    bloom(cr, {-60, 5}, {150, 18}, night);
+    wallShadow(cr, 140, night.faded(0.7));
     innerFace(cr, wall.top, 6, rgb(0x6c4c78), rgb(0x44345c));
     masonry(cr, wall, {14, 6}, rgb(0x5c3858), rgb(0x2c2040));
     mottle(cr, wall, {22, 50}, night.faded(0.4));
@@ -203,7 +213,7 @@ void brickHouse(cairo_t* cr, int side) {
         block(cr, {-144, y, 4, y + 6}, rgb(0x8888b8), rgb(0x48486c));
         block(cr, {-140, y + 6, 0, y + 16}, night.faded(0.5), night.faded(0));
     }
-    for (int storey = 0; storey < 3 - side; ++storey) {
+    for (int storey = 0; storey < 5 - side; ++storey) {
         for (int bay = 0; bay < 2; ++bay)
             sashWindow(cr, {-102.0 + bay * 50, -136.0 - storey * 60}, (storey + bay + side) % 3 != 0);
     }
@@ -234,8 +244,10 @@ void paintNightRooftops(cairo_t* cr) {
     block(cr, {1060, 700, 1062, 756}, iron, cityGlow);
     block(cr, {1090, 700, 1092, 756}, iron, cityGlow);
     neonSign(cr, {1076, 694}, "HOTEL", 11, neonPink);
-    neonSign(cr, {958, 712}, "24H", 7, neonCyan);
+    neonSign(cr, {958, 715}, "24H", 7, neonCyan);
     waterTower(cr, {690, 758}, 0.9);
+    aerial(cr, {872, 757}, 62);
+    aerial(cr, {1380, 757}, 84);
     parapet(cr);
     wetRoof(cr);
     atBothWalls(cr, [&](int side) {

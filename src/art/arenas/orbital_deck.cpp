@@ -38,7 +38,7 @@ Paint planetSurface(double x, double depth) {
     const Paint ground = mix(mix(rgb(0x1850a0), rgb(0x2c8cbc), fade(height, 0.42, 0.54)),
                              mix(rgb(0x4c9070), rgb(0xb0a070), fade(height, 0.56, 0.72)), fade(height, 0.53, 0.55));
     const double cloud = fade(billows({place.x + height * 2, place.y * 1.3}, 5), 0.48, 0.74);
-    const Paint day = mix(mix(ground, rgb(0xf0f6ff), cloud * 0.9), atmosphere, fade(latitude, 6.5, -1) * 0.85);
+    const Paint day = mix(mix(ground, rgb(0xe0ecfc), cloud * 0.85), atmosphere, 0.1 + fade(latitude, 7, 0) * 0.8);
     return mix(day, rgb(0x142454), fade(std::abs(x - sunrise.x), 60, 760) * 0.8);
 }
 
@@ -60,11 +60,11 @@ void planet(cairo_t* cr) {
 }
 
 void crescentMoon(cairo_t* cr, Vec centre, double radius) {
-    Outline disc;
-    for (int i = 0; i < 48; ++i) disc.push_back(centre + polar(radius, i * pi / 24));
-    shaded(cr, disc, rgb(0x282c54), [&] {
-        for (int step = 3; step < 11; ++step) rim(cr, disc, Vec{-0.05, 0.085} * (radius * step), rgb(0xffe8dc, 0.22));
-        mottle(cr, boundsOf(disc), {6, 6}, hullShade.faded(0.45));
+    const Outline face = disc(centre, radius);
+    shaded(cr, face, rgb(0x282c54), [&] {
+        useRadial(cr, centre + Vec{0.45, -0.6} * radius, radius * 1.7, {{0.5, rgb(0x282c54)}, {0.9, rgb(0xffe8dc)}});
+        cairo_paint(cr);
+        mottle(cr, boundsOf(face), {6, 6}, hullShade.faded(0.45));
     });
 }
 
@@ -105,19 +105,19 @@ void lightStrip(cairo_t* cr, const Box& strip, Paint colour) {
 }
 
 void balustrade(cairo_t* cr) {
-    block(cr, band(744, 768), rgb(0x5c80b4, 0.6), rgb(0x54709c, 0.92));
+    block(cr, band(744, 768), rgb(0x78a0d0, 0.6), rgb(0x7898c4, 0.92));
     block(cr, band(742.5, 745), rgb(0x9cb4d4), rgb(0x54688c));
-    block(cr, band(766, 777), rgb(0x607498), rgb(0x485878));
+    block(cr, band(766, 777), rgb(0x849cc0), rgb(0x60749c));
     inRow(cr, band(740, 778), 59, 45, [&](double x, Scatter& /*scatter*/) {
         polygon(cr, {{x - 1.5, 743}, {x + 1.5, 743}, {x + 3.5, 777}, {x - 3.5, 777}});
-        fill(cr, rgb(0x54688c));
+        fill(cr, rgb(0x647ca4));
         block(cr, {x + 20, 770, x + 39, 771.2}, signal.faded(0.6));
     });
 }
 
 void deckPlates(cairo_t* cr) {
     block(cr, floorArea, rgb(0x1c2440));
-    pave(cr, {{76, 44}, 0, 1.4, 0.6, rgb(0x4c5c7c), rgb(0x5c6c90), hullGlint.faded(0.4)});
+    pave(cr, {{76, 44}, 0, 1.4, 0.6, rgb(0x586c90), rgb(0x6c80a4), hullGlint.faded(0.4)});
     drifts(cr, {60, 6}, 0.45, 0.3, hullShade.faded(0.1), hullShade.faded(0.3));
     const auto marking = [&](const Box& plan, double skew, Paint paint) {
         polygon(cr, {fromPlan({plan.left, plan.top}), fromPlan({plan.right, plan.top}),
@@ -133,23 +133,22 @@ void deckPlates(cairo_t* cr) {
     }
     marking({-600, -132, 600, -116}, 0, hullShade);
     for (int stripe = -22; stripe < 22; ++stripe)
-        marking({stripe * 22.0, -130, stripe * 22.0 + 11, -118}, stripe < 0 ? -8 : 8, hazard.faded(0.6));
+        marking({stripe * 22.0, -130, stripe * 22.0 + 11, -118}, stripe < 0 ? -8 : 8, hazard.faded(0.5));
     for (const double x : {-266.0, -114.0, 114.0, 266.0}) {
         marking({x - 4, -250, x + 4, 90}, 0, signal.faded(0.1));
         marking({x - 0.9, -250, x + 0.9, 95}, 0, signal.faded(0.55));
     }
     bloom(cr, {sunrise.x, 790}, {90, 90}, rgb(0xffe4c8, 0.35));
-    deepenFloor(cr, rgb(0x6c8cb8, 0.6), vacuum.faded(0.75));
+    deepenFloor(cr, rgb(0x8cacd4, 0.6), vacuum.faded(0.75));
 }
 
 void hazardStripes(cairo_t* cr, const Box& box) {
-    shaded(cr, {{box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}}, hullShade,
-           [&] {
-               inRow(cr, box.shifted({-4, 0}), 12, 14, [&](double x, Scatter& /*scatter*/) {
-                   polygon(cr, {{x, box.bottom}, {x + 6, box.top}, {x + 12, box.top}, {x + 6, box.bottom}});
-               });
-               fill(cr, hazard);
-           });
+    shaded(cr, cornersOf(box), hullShade, [&] {
+        inRow(cr, box.shifted({-4, 0}), 12, 14, [&](double x, Scatter& /*scatter*/) {
+            polygon(cr, {{x, box.bottom}, {x + 6, box.top}, {x + 12, box.top}, {x + 6, box.bottom}});
+        });
+        fill(cr, hazard);
+    });
 }
 
 void airlock(cairo_t* cr) {
@@ -173,8 +172,16 @@ void airlock(cairo_t* cr) {
     lightStrip(cr, {-82, -95, -62, -93}, rgb(0x70ff98));
 }
 
+void rivets(cairo_t* cr) {
+    for (int row = 0; row < 12; ++row) {
+        inRow(cr, Box::sized({-166, -398.0 + row * 33}, {140, 3}), 8, 1, [&](double x, Scatter& /*scatter*/) {
+            block(cr, Box::sized({x, -397.0 + row * 33}, {1.1, 1.1}), hullGlint.faded(0.45));
+        });
+    }
+}
+
 void bulkhead(cairo_t* cr) {
-    bloom(cr, {-70, 5}, {150, 18}, vacuum);
+    wallShadow(cr, 170, vacuum.faded(0.65));
     innerFace(cr, -390, 33, mix(hull, hullGlint, 0.15), mix(hull, hullShade, 0.6));
     for (const double x : {8.0, 15.0}) lightStrip(cr, {x, -140, x + 0.9, -14 - x * 0.3}, signal.faded(0.7));
     cylinder(cr, {-62, -520, -59, -380}, hullShade, hullGlint);
@@ -186,6 +193,7 @@ void bulkhead(cairo_t* cr) {
     shaded(cr, outline, hull, [&] {
         masonry(cr, bounds, {52, 33}, hull, mix(hull, hullShade, 0.85));
         mottle(cr, bounds, {14, 70}, hullShade.faded(0.3));
+        rivets(cr);
         for (const double y : {-150.0, -290.0}) {
             block(cr, {-104, y - 3, -34, y + 19}, hullShade);
             for (const double x : {-100.0, -78.0, -56.0})
@@ -198,7 +206,8 @@ void bulkhead(cairo_t* cr) {
         hazardStripes(cr, {-6, -202, 30, -190});
         airlock(cr);
         rim(cr, outline, {-9, 0}, hullShade.faded(0.6));
-        rim(cr, outline, {2, 1}, hullGlint);
+        block(cr, {-170, -4, 0, 5}, hullShade);
+        rim(cr, outline, {2, 0}, hullGlint);
     });
     bloom(cr, {-14, 10}, {56, 12}, signal.faded(0.5));
 }

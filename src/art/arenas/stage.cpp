@@ -6,13 +6,13 @@ namespace ember::art::scenery {
 namespace {
 
 /// The layer is clipped to the whole device pixels about `box`: a clip with soft edges is much slower to paint through.
-void beginLayer(cairo_t* cr, Box box) {
-    cairo_user_to_device(cr, &box.left, &box.top);
-    cairo_user_to_device(cr, &box.right, &box.bottom);
+void beginLayer(cairo_t* cr, const Box& box) {
+    Outline corners = cornersOf(box);
+    for (Vec& corner : corners) cairo_user_to_device(cr, &corner.x, &corner.y);
     cairo_matrix_t matrix;
     cairo_get_matrix(cr, &matrix);
     cairo_identity_matrix(cr);
-    const Box device = boundsOf({{box.left, box.top}, {box.right, box.bottom}});
+    const Box device = boundsOf(corners);
     rectangle(cr, {std::floor(device.left), std::floor(device.top), std::ceil(device.right), std::ceil(device.bottom)});
     cairo_clip(cr);
     cairo_set_matrix(cr, &matrix);
@@ -20,6 +20,10 @@ void beginLayer(cairo_t* cr, Box box) {
 }
 
 } // namespace
+
+Outline cornersOf(const Box& box) {
+    return {{box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}};
+}
 
 Box boundsOf(const Outline& outline) {
     Box bounds = Box::sized(outline.front(), {});
@@ -131,6 +135,13 @@ Outline curve(Vec from, Vec pull, Vec to) {
     constexpr int pieces = 12;
     Outline points;
     for (int i = 0; i <= pieces; ++i) points.push_back(onCurve(from, pull, to, static_cast<double>(i) / pieces));
+    return points;
+}
+
+Outline disc(Vec centre, double radius) {
+    constexpr int corners = 72;
+    Outline points;
+    for (int i = 0; i < corners; ++i) points.push_back(centre + polar(radius, 2 * pi * i / corners));
     return points;
 }
 

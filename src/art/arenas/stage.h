@@ -30,6 +30,7 @@ constexpr Box widened(const Box& box, double margin) {
     return {box.left - margin, box.top - margin, box.right + margin, box.bottom + margin};
 }
 
+Outline cornersOf(const Box& box);
 Box boundsOf(const Outline& outline);
 
 /// The part of the picture that is being painted.
@@ -80,6 +81,7 @@ constexpr Vec onCurve(Vec from, Vec pull, Vec to, double t) {
     return mix(mix(from, pull, t), mix(pull, to, t), t);
 }
 Outline curve(Vec from, Vec pull, Vec to);
+Outline disc(Vec centre, double radius);
 
 void block(cairo_t* cr, const Box& box, Paint paint);
 void block(cairo_t* cr, const Box& box, Paint top, Paint bottom);

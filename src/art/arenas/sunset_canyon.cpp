@@ -11,7 +11,7 @@ constexpr Vec sunAt{968, 684};
 constexpr Paint sunlight = rgb(0xffc078);
 constexpr Paint dusk = rgb(0x2a1330);
 
-constexpr Rock farRock{rgb(0xcf6f70), rgb(0xb85c70), rgb(0xffb67c), rgb(0xf29a70), 0.3, 0.5};
+constexpr Rock farRock{rgb(0xcf6f70), rgb(0xb85c70), rgb(0xffb67c), rgb(0xf29a70), 0.35};
 constexpr Rock middleRock{rgb(0x843858), rgb(0x54244c), rgb(0xffa468), rgb(0xd97a68, 0.9), 0.45, 0.8};
 constexpr Rock nearRock{rgb(0x6c2c44), rgb(0x3a1838), rgb(0xf9935a), rgb(0xa05058, 0.65), 0.7, 1};
 constexpr Rock fallenRock{rgb(0x9c4838), rgb(0x54222e), rgb(0xffa25a), rgb(0x4a2032, 0.6), 1.2, 0.7};
@@ -26,7 +26,7 @@ void eveningSky(cairo_t* cr) {
              {740, rgb(0xffc474)}});
     stars(cr, band(40, 520), 500);
     sun(cr, sunAt, 27, rgb(0xfff4cf), rgb(0xffcf70, 0.9));
-    clouds(cr, {band(300, 650), {120, 26}, 0.54, 0.07, sunAt, rgb(0xffab78), rgb(0x6c3470, 0.85)});
+    clouds(cr, {band(300, 650), {120, 26}, 0.54, 0.07, sunAt, rgb(0xffab78), rgb(0x8c4078, 0.85)});
     clouds(cr, {band(625, 725), {130, 9}, 0.52, 0.1, sunAt, rgb(0xffe6a8), rgb(0xdd6868, 0.8)});
     birds(cr, {840, 628, 930, 660}, 6, rgb(0x5a2650));
 }
@@ -98,7 +98,7 @@ void crackedClay(cairo_t* cr) {
     pave(cr, {{34, 30}, 1, 1.1, 0.7, rgb(0xb05e48), rgb(0xc26e4e), sunlight.faded(0.45)});
     drifts(cr, {120, 70}, 0.52, 0.1, rgb(0xbe6a4c), rgb(0xd68656));
     bloom(cr, {sunAt.x, 785}, {210, 70}, sunlight.faded(0.55));
-    litter(cr, 260, [&](Vec at, double scale, Scatter& scatter) {
+    litter(cr, 170, [&](Vec at, double scale, Scatter& scatter) {
         boulder(cr, at, scatter.between(0.5, 2) * scale, rgb(0x74363c), rgb(0xe09462));
     });
     litter(cr, 45, [&](Vec at, double scale, Scatter& scatter) {
@@ -123,7 +123,7 @@ void cliff(cairo_t* cr, int side) {
           {66, -13}},
          nearRock, {2, -1});
     cactus(cr, {72.0 + lift, -14}, 0.62, rgb(0x8c4a58));
-    bloom(cr, {-60, 6}, {150, 24}, dusk.faded(0.8));
+    wallShadow(cr, 185, dusk.faded(0.6));
     crag(cr,
          {{-190, 6},
           {-160, -50},
@@ -155,7 +155,7 @@ void cliff(cairo_t* cr, int side) {
           {-28, -34},
           {-18, 13}},
          fallenRock, {2, -2});
-    cactus(cr, {-218, 4}, 1.35, rgb(0x34303c));
+    cactus(cr, {-218, 4}, 1.35, rgb(0x3c4838));
     for (const Vec foot : {Vec{-150, 16}, Vec{-22, 16}, Vec{-250, 9}}) {
         boulder(cr, foot, 15, rgb(0x4a2032), rgb(0xb45c44));
         boulder(cr, foot + Vec{-19, 4}, 7, rgb(0x4a2032), rgb(0xb45c44));

@@ -86,9 +86,9 @@ void cherryTree(cairo_t* cr, Vec root, Vec scale) {
             const double aside = (at.x - area.centre().x) / area.width() * 2;
             const Vec spray = at + Vec{0, aside * aside * (area.bottom - at.y) * 0.35};
             if (!shows(cr, Box::around(spray, {30, 20}))) return;
-            for (int i = 0; i < 12; ++i) {
+            for (int i = 0; i < 9; ++i) {
                 const Vec offset = polar(scatter.between(0, 1), i * 2.4);
-                flower(cr, spray + Vec{offset.x * 10, offset.y * 5.5}, polar(scatter.between(1.8, 3.8), i));
+                flower(cr, spray + Vec{offset.x * 10, offset.y * 5.5}, polar(scatter.between(2.2, 4.2), i));
                 fill(cr, mix(shade, lit, progress(offset.x * 0.4 - offset.y, -0.7, 0.7)));
             }
         });
@@ -100,6 +100,19 @@ void cherryTree(cairo_t* cr, Vec root, Vec scale) {
     bough(cr, {{-2, -46}, {-24, -62}, {-52, -72}}, 4.5, bark);
     blossom({-62, -98, 68, -72}, 26, rgb(0xe494b4), rgb(0xfcc4d4));
     blossom({-36, -116, 44, -92}, 24, rgb(0xeca0bc), rgb(0xffe4ea));
+}
+
+void banner(cairo_t* cr, Vec foot) {
+    const Placed placed(cr, foot, {foot.x < middle ? -1.0 : 1.0, 1});
+    hazed(cr, {-4, -70, 18, 0}, morningAir.faded(0.4), [&] {
+        block(cr, {-0.6, -66, 0.6, 0}, darkLacquer);
+        polygon(cr, {{1, -62}, {11, -62}, {12, -44}, {14, -22}, {8, -27}, {3, -21}, {1.5, -44}});
+        fill(cr, lacquer);
+        block(cr, {-2, -63, 12.5, -61.8}, gilding);
+        circle(cr, {6.3, -53}, 2.8);
+        polyline(cr, {{6.7, -46}, {7.6, -33}});
+        stroke(cr, gilding, 1);
+    });
 }
 
 /// The hall's terrace closes the court: plain stone, to keep the fighters clear against it.
@@ -128,11 +141,8 @@ void flagstones(cairo_t* cr) {
     pave(cr, {{46, 34}, 0.04, 1, 0.6, rgb(0xbcac94), rgb(0xdcc8a4), rgb(0xfff4dc, 0.5)});
     drifts(cr, {18, 16}, 0.42, 0.2, rgb(0x8c8878, 0.2), rgb(0x707c60, 0.35));
     for (const double radius : {128.0, 120.0, 64.0}) {
-        Outline ring;
-        for (int i = 0; i < 64; ++i) {
-            const Vec round = polar(radius, i * pi / 32);
-            ring.push_back(fromPlan({round.x, round.y * 0.9 - 50}));
-        }
+        Outline ring = disc({0, -46}, radius);
+        for (Vec& point : ring) point = fromPlan(point);
         polygon(cr, ring);
     }
     stroke(cr, rgb(0x8c5848, 0.3), 1.6);
@@ -164,7 +174,7 @@ void gateTower(cairo_t* cr) {
     innerFace(cr, -112, 11.6, rgb(0xc4bcac), rgb(0x8c8890));
     block(cr, {-6, -182, 16, -116}, darkLacquer, lacquer);
     cylinder(cr, {13, -182, 18, -116}, darkLacquer, lacquer);
-    bloom(cr, {-60, 5}, {150, 20}, rgb(0x242844, 0.8));
+    wallShadow(cr, 146, rgb(0x342c4c, 0.55));
     shaded(cr, {{-146, 4}, {-140, -112}, {0, -112}, {0, 4}}, stone, [&] {
         masonry(cr, {-146, -112, 0, 4}, {26, 11.6}, stone, stoneShade);
         mottle(cr, {-146, -112, 0, 4}, {16, 34}, rgb(0x405848, 0.35));
@@ -172,7 +182,8 @@ void gateTower(cairo_t* cr) {
         block(cr, {-2.5, -112, 0, 4}, rgb(0xfff4dc, 0.6));
         studdedGate(cr, {-100, -72, -42, 4});
     });
-    cylinder(cr, {-145, -118, 26, -109}, mix(stone, stoneShade, 0.5), stone);
+    cylinder(cr, {-145, -118, 26, -109}, mix(stone, stoneShade, 0.3), stone);
+    block(cr, {-145, -118, 26, -116}, rgb(0xe8e0d0));
     timberStorey(cr, {-112, -338, -28, -296}, 3);
     timberStorey(cr, {-126, -266, -14, -212}, 3);
     timberStorey(cr, {-136, -182, -4, -118}, 3);
@@ -200,6 +211,7 @@ void paintTempleCourt(cairo_t* cr) {
     greatHall(cr);
     cherryTree(cr, {706, 750}, {0.8, 0.74});
     cherryTree(cr, {1132, 750}, {-0.62, 0.6});
+    for (const double x : {middle - 122, middle + 122}) banner(cr, {x, 748});
     terrace(cr);
     flagstones(cr);
     atBothWalls(cr, [&](int /*side*/) { gateTower(cr); });

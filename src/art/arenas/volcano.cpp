@@ -13,7 +13,7 @@ constexpr Vec crater{850, 646};
 constexpr Paint lava = rgb(0xff5a1c);
 constexpr Paint whiteHeat = rgb(0xffdc78);
 constexpr Paint soot = rgb(0x170b14);
-constexpr Paint fumes = rgb(0xb04a34);
+constexpr Paint fumes = rgb(0xa45844);
 
 constexpr Rock coneRock{rgb(0x3c1c28), rgb(0x1e0e1c), rgb(0xd8502c), rgb(0x9c3c30, 0.95), 0.55};
 constexpr Rock spireRock{rgb(0x3a1c28), rgb(0x1a0c18), rgb(0xf06a30), rgb(0x8c3c34, 0.85), 0.7, 0.3};
@@ -24,7 +24,7 @@ Paint molten(double heat) {
 }
 
 void puff(cairo_t* cr, Vec centre, double radius, Paint smoke, Paint underside) {
-    if (!shows(cr, Box::around(centre, Vec{3, 3} * radius))) return;
+    if (!shows(cr, Box::around(centre, Vec{2.6, 2.6} * radius))) return;
     const double turn = scatterAt(centre).between(0, pi);
     Outline lumps;
     for (int i = 0; i < 48; ++i) {
@@ -32,32 +32,32 @@ void puff(cairo_t* cr, Vec centre, double radius, Paint smoke, Paint underside) 
         lumps.push_back(
             polar(radius * (0.84 + 0.16 * std::abs(std::sin(angle * 3 + std::sin(angle + turn)))), angle + turn));
     }
-    for (const double light : {1.0, 0.4, 0.0}) {
-        const Placed placed(cr, centre + Vec{-0.06, 0.26} * (radius * light), 1 - light * 0.08);
+    for (const double light : {1.0, 0.55, 0.0}) {
+        const Placed placed(cr, centre + Vec{-0.06, 0.34} * (radius * light - radius * 0.4), 0.88 + light * 0.12);
         polygon(cr, lumps);
-        fill(cr, mix(smoke, underside, light));
+        fill(cr, mix(smoke, underside, light * light));
     }
 }
 
 void ashPlume(cairo_t* cr) {
-    constexpr int puffs = 120;
+    constexpr int puffs = 100;
     Scatter scatter = scatterAt(crater);
     for (int i = 0; i < puffs; ++i) {
-        const double rise = 640 * std::pow(static_cast<double>(i) / puffs, 1.9);
+        const double rise = 640 * std::pow(static_cast<double>(i) / puffs, 1.65);
         const double spread = 15 + rise * 0.36;
         const Vec centre = crater + Vec{rise * rise / (rise + 160) * 0.55 + scatter.between(-spread, spread), -rise};
         const double fire = 1 / (1 + rise * rise / 2600);
         const Paint smoke = mix(mix(rgb(0x281220), rgb(0x3c1a24), scatter.between(0, 1)), rgb(0xd8481c), fire * fire);
         const Paint underside = mix(mix(rgb(0x8c3028), rgb(0x48202a), progress(rise, 60, 380)), rgb(0xffa038), fire);
-        puff(cr, centre, (8 + rise * 0.14) * scatter.between(0.7, 1.2), smoke, underside);
+        puff(cr, centre, (10 + rise * 0.16) * scatter.between(0.7, 1.2), smoke, underside);
     }
 }
 
 void burningSky(cairo_t* cr) {
     sky(cr,
-        {{40, rgb(0x140a14)}, {470, rgb(0x30101e)}, {620, rgb(0x6c1e24)}, {700, rgb(0xb83c24)}, {760, rgb(0xe87434)}});
+        {{40, rgb(0x140a18)}, {470, rgb(0x281228)}, {620, rgb(0x58202e)}, {700, rgb(0xb83c24)}, {760, rgb(0xe87434)}});
     bloom(cr, crater, {260, 170}, lava.faded(0.7));
-    clouds(cr, {band(0, 690), {140, 38}, 0.52, 0.14, crater + Vec{0, 120}, rgb(0xc8482a, 0.9), rgb(0x2a1020, 0.8)});
+    clouds(cr, {band(0, 690), {120, 30}, 0.58, 0.2, crater + Vec{0, 120}, rgb(0xc8482a, 0.9), rgb(0x2a1020, 0.8)});
     ashPlume(cr);
 }
 
@@ -122,8 +122,10 @@ void cone(cairo_t* cr) {
 }
 
 void lavaLake(cairo_t* cr) {
-    wash(cr, band(752, 779), 1, [](Vec at) {
-        return molten(fade(billows({at.x / 34, at.y / 2.6}, 3), 0.3, 0.95) * 0.8);
+    wash(cr, band(744, 779), 1, [](Vec at) {
+        const double heat = fade(billows({at.x / 34, at.y / 2.6}, 3), 0.3, 0.95);
+        const double shore = 746 + 8 * noise({at.x / 26, 0});
+        return molten(heat * 0.7).faded(fade(at.y, shore, shore + 2));
     });
     for (const Vec tip : {Vec{372, 676}, Vec{410, 706}, Vec{676, 672}, Vec{706, 712}, Vec{1066, 716}, Vec{1108, 680},
                           Vec{1136, 648}, Vec{1420, 684}}) {
@@ -138,7 +140,7 @@ void lavaLake(cairo_t* cr) {
              spireRock, {tip.x < crater.x ? 1.3 : -1.3, 0});
     }
     mist(cr, band(718, 788), fumes.faded(0.85));
-    hills(cr, band(765, 779), 22, rgb(0x6c3432), rgb(0x70403c));
+    hills(cr, band(765, 779), 22, rgb(0x743c38), rgb(0x844c44));
 }
 
 void lavaCrust(cairo_t* cr) {
@@ -146,13 +148,13 @@ void lavaCrust(cairo_t* cr) {
         const double heat = fade(billows(toPlan(at) * (1.0 / 90), 2), 0.35, 0.75) * fade(at.y, 780, 825);
         return mix(rgb(0x40181c), molten(heat), fade(heat, 0, 0.3));
     });
-    pave(cr, {{44, 40}, 1, 2.2, 1.1, rgb(0x42303a), rgb(0x5a3e44), rgb(0xe07848, 0.5)});
+    pave(cr, {{44, 40}, 1, 2.2, 1.1, rgb(0x584044), rgb(0x705050), rgb(0xe07848, 0.5)});
     drifts(cr, {26, 22}, 0.45, 0.2, soot.faded(0.15), soot.faded(0.4));
     bloom(cr, {crater.x, 780}, {280, 60}, lava.faded(0.3));
     litter(cr, 110, [&](Vec at, double scale, Scatter& scatter) {
         boulder(cr, at, scatter.between(0.7, 2.4) * scale, rgb(0x281820), rgb(0x8c5048));
     });
-    deepenFloor(cr, rgb(0x7c423c, 0.95), soot.faded(0.7));
+    deepenFloor(cr, rgb(0xa06450, 0.95), soot.faded(0.7));
 }
 
 void basaltColumn(cairo_t* cr, const Box& column, Scatter& scatter) {
@@ -195,10 +197,11 @@ void basaltWall(cairo_t* cr, int side) {
               });
     };
     hazed(cr, {-40, -260, 60, -6}, fumes.faded(0.3), [&] { rank({14, -236.0 + side * 30, 52, -12}, 8, 4.2); });
-    bloom(cr, {-70, 6}, {150, 22}, soot);
+    wallShadow(cr, 190, soot.faded(0.7));
     rank({-172, -450.0 + side * 20, 2, 3}, -30, 2.1);
     lavaFall(cr, {-102, -186, -78, 2});
     rank({-100, -236, -60, -178}, -85, 0.1);
+    bloom(cr, {-90, -176}, {34, 26}, lava);
     bloom(cr, {-85, -4}, {60, 40}, whiteHeat.faded(0.8));
     rank({-190, -70, -118, 13}, -150, 0.7);
     rank({-118, -12, -64, 17}, -90, 0);
