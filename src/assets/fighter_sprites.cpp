@@ -11,11 +11,8 @@ constexpr Box launchShape{-48, -24, 12, 22};
 
 Sprite fighterSprite(std::string_view prefix, const PoseSprite& pose) {
     const bool isLaunch = pose.suffix.starts_with("Special") && !pose.suffix.ends_with("Hold");
-    return {std::string(prefix).append(pose.suffix),
-            pose.frames,
-            isLaunch ? launchShape : arena::fighterShape,
-            {},
-            pose.picturesPerFrame};
+    return {std::string(prefix).append(pose.suffix), pose.frames, isLaunch ? launchShape : arena::fighterShape,
+            fighterExtent, pose.picturesPerFrame};
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 namespace ember {
 
+/// A further form comes straight after the one that it transforms from.
 inline constexpr auto fighterPrefixes = std::to_array<std::string_view>(
     {"Base", "Boss1", "Boss2", "Boss2Form1", "Boss5", "Boss5Pellis", "FinalBoss", "FinalBoss1", "FinalBoss2",
      "RealBoss", "RealBoss1", "Rogue", "Sting", "Telay", "White", "Nembra", "Primo", "Boss6"});

@@ -1,0 +1,94 @@
+#include "art/figure/energy.h"
+
+#include <cmath>
+
+#include "art/figure/ink.h"
+
+namespace ember::art {
+namespace {
+
+constexpr Paint whiteHot = rgb(0xffffff);
+
+/// A blade of light along the smear's path, `aside` pixels off it, that swells from nothing to `width`.
+void addStreak(cairo_t* cr, const Smear& smear, double width, double aside) {
+    const auto& path = smear.path;
+    const std::size_t last = path.size() - 1;
+    std::vector<Knot> knots;
+    const auto add = [&](std::size_t i, double side) {
+        const Vec along = unit(path[std::min(i + 1, last)] - path[i == 0 ? 0 : i - 1]);
+        const double swell = std::pow(static_cast<double>(i) / last, 0.9);
+        knots.emplace_back(path[i] + across(along) * (aside + side * width * swell / 2), i == 0);
+    };
+    for (std::size_t i = 0; i <= last; ++i) add(i, -1);
+    const Vec heading = unit(path[last] - path[last - 1]);
+    knots.emplace_back(path[last] + heading * (width * 0.55) + across(heading) * aside);
+    for (std::size_t i = last; i > 0; --i) add(i, 1);
+    contour(cr, knots);
+}
+
+void addSpike(cairo_t* cr, Vec centre, double radians, double from, double to, double width) {
+    const Vec waist = centre + polar(mix(from, to, 0.3), radians);
+    const Vec aside = polar(width / 2, radians + pi / 2);
+    polygon(cr, {centre + polar(from, radians), waist + aside, centre + polar(to, radians), waist - aside});
+}
+
+Vec orbCentre(const Figure& figure) {
+    const double side = figure.pose.orbHand;
+    const Vec heldOut{0, 3 + figure.pose.orb * mix(0.55, 0.8, std::abs(side))};
+    return mix(figure.farArm.end.at(heldOut), figure.nearArm.end.at(heldOut), (side + 1) / 2);
+}
+
+} // namespace
+
+void paintSmear(cairo_t* cr, const Smear& smear, Paint energy) {
+    if (length(smear.path.back() - smear.path.front()) < 4) return;
+    addStreak(cr, smear, smear.width * 1.25, 0);
+    fill(cr, energy.faded(0.9));
+    addStreak(cr, smear, smear.width * 0.8, 0);
+    for (const double side : {-1.0, 1.0}) addStreak(cr, smear, 0.7, side * (smear.width * 0.55 + 1.6));
+    fill(cr, mix(energy, whiteHot, 0.85).faded(0.92));
+}
+
+void paintRays(cairo_t* cr, const Figure& figure, Paint energy) {
+    constexpr int rays = 14;
+    const double blaze = figure.pose.blaze;
+    if (blaze < 0.02) return;
+    const Vec centre = figure.torso.at(0, 0.7);
+    Scatter scatter(7);
+    for (int i = 0; i < rays; ++i) {
+        const double flicker = std::sin(figure.phase * 2 + scatter.between(0, 2 * pi));
+        const double reach = mix(22, scatter.between(28, 34), blaze) + 3 * flicker;
+        addSpike(cr, centre, (i + scatter.between(0, 0.6)) * 2 * pi / rays, 9, reach, 1 + 3 * blaze);
+    }
+    fill(cr, mix(energy, whiteHot, 0.3 * blaze).faded(std::min(0.9, blaze * 2.5)));
+}
+
+void paintBlaze(cairo_t* cr, const Figure& figure, Paint energy) {
+    const double heat = progress(figure.pose.blaze, 0.3, 1);
+    if (heat <= 0) return;
+    const Saved saved(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+    use(cr, mix(energy, whiteHot, heat).faded(heat * 0.92));
+    cairo_paint(cr);
+}
+
+void paintOrb(cairo_t* cr, const Figure& figure, Paint energy) {
+    constexpr int sparks = 7;
+    const double radius = figure.pose.orb * (1 + 0.07 * std::sin(figure.phase * 3));
+    if (radius < 0.3) return;
+    const Vec centre = orbCentre(figure);
+    glow(cr, centre, radius * 1.6 + 4, energy.faded(0.9));
+    for (int i = 0; i < sparks; ++i) {
+        // Each spark falls inward once a ripple.
+        const double fallen = std::fmod(figure.phase / (2 * pi) + i * 0.37, 1.0);
+        const double distance = radius + mix(6, 0, fallen);
+        addSpike(cr, centre, i * 2 * pi / sparks + 0.4, distance, distance + 1.5 + radius * 0.5, 0.9 * fallen + 0.2);
+    }
+    fill(cr, mix(energy, whiteHot, 0.6));
+    circle(cr, centre, radius);
+    fill(cr, energy);
+    circle(cr, centre, radius * 0.74);
+    fill(cr, whiteHot);
+}
+
+} // namespace ember::art

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "art/figure/motions/posing.h"
+
+namespace ember::art {
+
+/// A special move: its wind-up and release, and the pose that it keeps while its beam or ball flies.
+struct Special {
+    Motion launch;
+    Motion hold;
+};
+
+/// The three poses of a launch. The energy grows from `gather` to `peak`, whose `orb` and `orbHand` place it.
+struct Launch {
+    Pose gather;
+    Pose peak;
+    Pose release;
+    Striker with = Striker::BothHands;
+    Ease path = Ease::Drive;
+};
+
+Special launching(const Launch& launch, const Pose& stance, double fireFrame, Paint energy);
+
+/// A launch whose first frames are those of its hold, for the hair and outfits that have one sprite for both.
+Special launchingFromHold(const Launch& launch, double fireFrame, Paint energy);
+
+/// The colours of the beams and balls, as they gather.
+namespace charges {
+inline constexpr Paint azure = rgb(0x4fc8ff);
+inline constexpr Paint scarlet = rgb(0xff4a4a);
+inline constexpr Paint amber = rgb(0xff9a30);
+inline constexpr Paint gold = rgb(0xffd84a);
+inline constexpr Paint jade = rgb(0x58f0a0);
+inline constexpr Paint violet = rgb(0xb060ff);
+inline constexpr Paint rose = rgb(0xff6ab8);
+inline constexpr Paint frost = rgb(0xa8f0ff);
+} // namespace charges
+
+namespace launches {
+extern const Launch wheel;       ///< the hands circle apart, close on the energy and push
+extern const Launch drivenFist;  ///< a fist drawn back like a bowstring
+extern const Launch sunrise;     ///< raised overhead and brought down level
+extern const Launch bracedPalm;  ///< one palm, with the other hand steadying it
+extern const Launch twinPalms;   ///< held out, drawn to the chest and thrust
+extern const Launch lungingClaw; ///< from a deep crouch
+extern const Launch thunderclap; ///< arms thrown back and clapped together
+extern const Launch pointing;    ///< from a raised finger
+extern const Launch pitch;       ///< thrown overarm
+extern const Launch drawCut;     ///< whipped out from the hip
+extern const Launch prayer;      ///< from joined hands
+extern const Launch hurlDown;    ///< from the air, with both hands
+extern const Launch castDown;    ///< from the air, with one
+} // namespace launches
+
+} // namespace ember::art

@@ -1,0 +1,192 @@
+#include "art/figure/painter.h"
+
+#include "art/figure/anatomy.h"
+#include "art/figure/energy.h"
+
+namespace ember::art {
+namespace {
+
+/// Pixels of the picture by which a curve may stray; Cairo's own 0.1 is slower for no visible gain.
+constexpr double curveTolerance = 0.2;
+
+/// How far from the shoulder or hip the bands leave no skin.
+double coveredTo(const std::vector<Band>& bands) {
+    double covered = 0;
+    for (const Band& band : bands) {
+        if (band.from <= covered && band.puff >= 0) covered = std::max(covered, band.to);
+    }
+    return covered;
+}
+
+/// Paints each part of the body from the farthest to the nearest: bare, and then in each attire.
+class Dresser {
+public:
+    Dresser(cairo_t* cr, const Look& look, const Figure& figure, std::span<const Attire> layers, bool layersOnly)
+        : cr_(cr), look_(look), figure_(figure), layers_(layers), layersOnly_(layersOnly) {}
+
+    void paint() const {
+        const Saved saved(cr_);
+        if (figure_.pose.away) cairo_scale(cr_, -1, 1);
+        cairo_set_tolerance(cr_, curveTolerance);
+        cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+
+        ornaments(Depth::Behind);
+        if (!figure_.pose.folded) limb(figure_.farArm, Depth::FarArm);
+        hips();
+        limb(figure_.farLeg, Depth::FarLeg);
+        limb(figure_.nearLeg, Depth::NearLeg);
+        torso();
+        head();
+        if (figure_.pose.folded) limb(figure_.farArm, Depth::FarArm);
+        limb(figure_.nearArm, Depth::NearArm);
+        ornaments(Depth::Front);
+    }
+
+private:
+    template <typename Bare, typename Dress>
+    void part(const Bare& bare, const Dress& dress) const {
+        cairo_set_operator(cr_, layersOnly_ ? CAIRO_OPERATOR_DEST_OUT : CAIRO_OPERATOR_OVER);
+        bare();
+        dress(look_.attire);
+        cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
+        for (const Attire& layer : layers_) dress(layer);
+    }
+
+    void adorn(const Attire& attire, Depth depth) const {
+        for (const Ornament& ornament : attire.ornaments) {
+            if (ornament.depth != depth) continue;
+            const Saved saved(cr_);
+            ornament.draw(cr_, figure_);
+        }
+    }
+
+    void ornaments(Depth depth) const {
+        part([] {}, [&](const Attire& attire) { adorn(attire, depth); });
+    }
+
+    void limb(const Limb& limb, Depth depth) const {
+        const Vec body = limb.isLeg ? figure_.torso.at(0, 0.3) : figure_.torso.at(0, 0.9);
+        const auto bandsOf = [&](const Attire& attire) -> const auto& {
+            return limb.isLeg ? attire.legs : attire.arms;
+        };
+        const auto endOf = [&](const Attire& attire) { return limb.isLeg ? attire.shoes : attire.gloves; };
+        const auto paintEnd = [&](Paint paint, const Attire& attire) {
+            limb.isLeg ? paintFoot(cr_, limb, paint, attire.soles) : paintHand(cr_, limb, paint);
+        };
+        const auto bare = [&] {
+            const double covered = coveredTo(bandsOf(look_.attire));
+            if (covered < 2) paintBand(cr_, limb, {look_.skin, std::max(0.0, covered - 0.2), 2, 0}, body);
+        };
+        part(bare, [&](const Attire& attire) {
+            // A trouser leg falls over its shoe, but a hand comes out in front of its cuff.
+            const auto end = &attire == &look_.attire ? endOf(attire).value_or(look_.skin) : endOf(attire);
+            if (end && limb.isLeg) paintEnd(*end, attire);
+            for (const Band& band : bandsOf(attire)) paintBand(cr_, limb, band, body);
+            if (end && !limb.isLeg) paintEnd(*end, attire);
+            if (!end && !limb.isLeg && !attire.arms.empty()) {
+                paintEnd(look_.attire.gloves.value_or(look_.skin), attire);
+            }
+            if (const LimbDrawing& draw = limb.isLeg ? attire.onLegs : attire.onArms) {
+                const Saved saved(cr_);
+                draw(cr_, figure_, limb);
+            }
+            adorn(attire, depth);
+        });
+    }
+
+    void hips() const {
+        const auto bare = [&] {
+            if (coveredTo(look_.attire.legs) == 0) paintHips(cr_, figure_.torso, {look_.skin});
+        };
+        part(bare, [&](const Attire& attire) {
+            for (const Band& band : attire.legs) {
+                if (band.from == 0) paintHips(cr_, figure_.torso, band);
+            }
+        });
+    }
+
+    void torso() const {
+        const auto bare = [&] {
+            if (coveredTo(look_.attire.torso) < 1) paintBand(cr_, figure_.torso, {look_.skin, 0, 1, 0});
+        };
+        part(bare, [&](const Attire& attire) {
+            for (const Band& band : attire.torso) paintBand(cr_, figure_.torso, band);
+            if (attire.neckline) paintNeckline(cr_, figure_.torso, *attire.neckline, look_.skin);
+            adorn(attire, Depth::Torso);
+        });
+    }
+
+    void head() const {
+        part([&] { paintNeck(cr_, figure_, look_.skin); }, [&](const Attire& attire) { adorn(attire, Depth::Neck); });
+        const auto bare = [&] {
+            if (!look_.hasHead) return;
+            const Saved saved(cr_);
+            figure_.head.enter(cr_);
+            paintHead(cr_, look_.skin, look_.face, figure_.pose.face);
+        };
+        part(bare, [&](const Attire& attire) { adorn(attire, Depth::Head); });
+    }
+
+    cairo_t* cr_;
+    const Look& look_;
+    const Figure& figure_;
+    std::span<const Attire> layers_;
+    bool layersOnly_;
+};
+
+} // namespace
+
+Ornament onHead(Drawing draw, Depth depth) {
+    return {depth, [draw = std::move(draw)](cairo_t* cr, const Figure& figure) {
+                figure.head.enter(cr);
+                draw(cr, figure);
+            }};
+}
+
+Ornament onChest(Drawing draw, Depth depth) {
+    return {depth, [draw = std::move(draw)](cairo_t* cr, const Figure& figure) {
+                figure.torso.chest.enter(cr);
+                draw(cr, figure);
+            }};
+}
+
+void paintFighter(cairo_t* cr, const Look& look, const Moment& moment, std::span<const Attire> layers) {
+    const Paint energy = moment.energy.value_or(look.energy);
+    paintRays(cr, moment.figure, energy);
+    for (const Smear& smear : moment.smears) paintSmear(cr, smear, energy);
+    Dresser(cr, look, moment.figure, layers, false).paint();
+    paintBlaze(cr, moment.figure, energy);
+    paintOrb(cr, moment.figure, energy);
+}
+
+void paintLayer(cairo_t* cr, const Look& look, const Moment& moment, const Attire& layer) {
+    const Paint energy = moment.energy.value_or(look.energy);
+    Dresser(cr, look, moment.figure, {&layer, 1}, true).paint();
+    paintBlaze(cr, moment.figure, energy);
+    // The fighter's picture already holds the orb, so it is added only where the layer would hide it.
+    const Saved saved(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+    paintOrb(cr, moment.figure, energy);
+}
+
+Moment bust(const Build& build, const Expression& expression) {
+    const Pose pose{.hip = {0, -0.5},
+                    .lean = 3,
+                    .curl = -4,
+                    .turn = 0.85,
+                    .nod = 2,
+                    .farHand = {-9, 3},
+                    .nearHand = {7, 3, Grip::Fist, 0.6},
+                    .farFoot = {-5},
+                    .nearFoot = {5},
+                    .face = expression,
+                    .wind = {0.5, 0}};
+    Figure figure = posed(pose, build);
+    const Vec head = figure.head.origin;
+    forEachFrame(figure, [&](Frame& frame) { frame.origin = frame.origin - head; });
+    figure.floor -= head.y;
+    return {figure};
+}
+
+} // namespace ember::art

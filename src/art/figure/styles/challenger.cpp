@@ -1,0 +1,126 @@
+// The Challenger: a schooled all-rounder, light on the feet.
+
+#include "art/figure/styles/styles.h"
+
+namespace ember::art::styles {
+namespace {
+
+constexpr Pose stance{.hip = {0.5, 3.5},
+                      .lean = 9,
+                      .curl = 5,
+                      .turn = 0.75,
+                      .nod = 2,
+                      .farHand = {-16, -12},
+                      .nearHand = {-5, -6},
+                      .farFoot = {-10},
+                      .nearFoot = {11}};
+
+constexpr Pose running{.hip = {-1, 3},
+                       .lean = 30,
+                       .turn = 0.4,
+                       .nod = -8,
+                       .farHand = {-9, 1},
+                       .nearHand = {-4, 1},
+                       .farFoot = {0},
+                       .nearFoot = {0}};
+
+constexpr Pose standing{.hip = {0, -0.6},
+                        .curl = -3,
+                        .turn = 0.8,
+                        .farHand = {-8, 3, Grip::Fist, -0.4},
+                        .nearHand = {7, 3, Grip::Fist, 0.5},
+                        .farFoot = {-5},
+                        .nearFoot = {5},
+                        .face = mood::calm};
+
+constexpr Pose saluting{.hip = {0, -0.4},
+                        .lean = 3,
+                        .turn = 0.5,
+                        .nod = 2,
+                        .farHand = {-11, -10, Grip::Blade},
+                        .nearHand = {-8, -9},
+                        .farFoot = {-4},
+                        .nearFoot = {4},
+                        .face = mood::calm};
+
+constexpr Pose bowing{.hip = {2, 0},
+                      .lean = 26,
+                      .curl = 10,
+                      .turn = 0.4,
+                      .nod = 20,
+                      .farHand = {-15, -5, Grip::Blade},
+                      .nearHand = {-12, -4},
+                      .farFoot = {-4},
+                      .nearFoot = {4},
+                      .face = mood::serene};
+
+constexpr Pose stepping{.hip = {2, 0},
+                        .lean = -4,
+                        .turn = 0.9,
+                        .farHand = {-9, -19, Grip::Blade},
+                        .nearHand = {5, -3},
+                        .farFoot = {-5, 12},
+                        .nearFoot = {5},
+                        .face = mood::straining};
+
+constexpr Pose coiled{.hip = {0, 7},
+                      .lean = 18,
+                      .curl = 12,
+                      .turn = 0.5,
+                      .nod = 10,
+                      .farHand = {-9, 0},
+                      .nearHand = {2, 1},
+                      .farFoot = {-9},
+                      .nearFoot = {9},
+                      .face = mood::grinning};
+
+constexpr Pose triumphant{.hip = {0, 0},
+                          .lean = -3,
+                          .curl = -7,
+                          .turn = 1,
+                          .nod = -5,
+                          .farHand = {-12, -30},
+                          .nearHand = {6, -2.5},
+                          .farFoot = {-9},
+                          .nearFoot = {8, floorY, -0.6},
+                          .face = mood::grinning,
+                          .wind = {1.1, -0.3}};
+
+} // namespace
+
+Style challenger() {
+    using namespace strikes;
+    using namespace launches;
+    return {
+        .stance = stance,
+        .breath = {.body = {0.5, 0.8}, .beats = 2},
+        .dash = sprinting(running, 9),
+        .groundChain = {jab, cross, sideKick, hammer, risingKick},
+        .airChain = {cross, knee, roundhouse},
+        .charge = charging(poweringUp, 2, 4),
+        // The first two share their hair and outfit sprites, so they differ only in colour.
+        .specials = {launching(wheel, stance, 10, charges::azure), launching(wheel, stance, 10, charges::scarlet),
+                     launching(drivenFist, stance, 7, charges::amber), launching(sunrise, stance, 6, charges::gold),
+                     launchingFromHold(bracedPalm, 8, charges::azure), launchingFromHold(twinPalms, 7, charges::gold),
+                     launching(hurlDown, stance, 10, charges::frost), launching(lungingClaw, stance, 8, charges::amber),
+                     launching(thunderclap, stance, 11, charges::gold)},
+        .entrance = {{{0, standing},
+                      {3, standing},
+                      {6, saluting, Ease::Snap},
+                      {8, saluting},
+                      {11, bowing},
+                      {14, bowing},
+                      {17, saluting},
+                      {20, stepping},
+                      {22, withFace(swayed(stance, {-1, 3}), mood::shouting), Ease::Drive},
+                      {27, stance}}},
+        // The main menu shows frame 5.
+        .win = {{{0, stance},
+                 {1.6, coiled},
+                 {3.2, withFace(swayed(triumphant, {0, -1}), mood::cheering), Ease::Snap},
+                 {5, triumphant}}},
+        .transformation = transforming(stance, 12),
+    };
+}
+
+} // namespace ember::art::styles

@@ -1,0 +1,123 @@
+// Marshal: a duellist with one hand behind his back, until the coat comes off.
+
+#include "art/figure/styles/styles.h"
+
+namespace ember::art::styles {
+namespace {
+
+constexpr Pose stance{.hip = {1, 1},
+                      .lean = -1,
+                      .curl = -5,
+                      .turn = 0.95,
+                      .farHand = {-17, -11, Grip::Blade},
+                      .nearHand = {6, -2},
+                      .farFoot = {-8},
+                      .nearFoot = {9}};
+
+constexpr Pose unboundStance{.hip = {0, 5},
+                             .lean = 10,
+                             .curl = 2,
+                             .turn = 0.9,
+                             .farHand = {-18, -8},
+                             .nearHand = {4, -3},
+                             .farFoot = {-12},
+                             .nearFoot = {13},
+                             .face = mood::straining};
+
+constexpr Pose advancing{.hip = {-2, 2},
+                         .lean = 24,
+                         .curl = -6,
+                         .turn = 0.9,
+                         .nod = -6,
+                         .farHand = {-20, -10, Grip::Blade},
+                         .nearHand = {3, -1},
+                         .farFoot = {-9, 17},
+                         .nearFoot = {16, 17}};
+
+constexpr Pose parrying{.hip = {3, 3},
+                        .lean = -2,
+                        .curl = 6,
+                        .turn = 0.3,
+                        .nod = 8,
+                        .farHand = {-10, -18, Grip::Blade},
+                        .nearHand = {8, -1},
+                        .farFoot = {-7},
+                        .nearFoot = {12},
+                        .face = mood::straining};
+
+constexpr Pose atEase{.hip = {0, -0.8},
+                      .lean = -2,
+                      .curl = -6,
+                      .turn = 0.8,
+                      .nod = -4,
+                      .farHand = {0, -1, Grip::Fist, -0.6},
+                      .nearHand = {4, -1},
+                      .farFoot = {-4},
+                      .nearFoot = {4},
+                      .face = mood::calm,
+                      .wind = {0.8, 0}};
+
+constexpr Pose saluting{.hip = {0, -0.8},
+                        .lean = -2,
+                        .curl = -7,
+                        .turn = 0.9,
+                        .nod = -4,
+                        .farHand = {-8, -24, Grip::Blade},
+                        .nearHand = {5, 3, Grip::Fist, 0.3},
+                        .farFoot = {-3},
+                        .nearFoot = {3},
+                        .wind = {1, 0}};
+
+constexpr Pose commanding{.hip = {-1, 1},
+                          .lean = 5,
+                          .curl = -6,
+                          .turn = 1,
+                          .nod = -2,
+                          .farHand = {-24, -15, Grip::Point},
+                          .nearHand = {5, -2},
+                          .farFoot = {-9},
+                          .nearFoot = {8},
+                          .face = mood::shouting,
+                          .wind = {1.5, -0.3}};
+
+} // namespace
+
+Style marshal() {
+    using namespace strikes;
+    return {
+        .stance = stance,
+        .breath = {.body = {0.3, 0.4}},
+        .dash = gliding(advancing),
+        .guard = parrying,
+        .blastGrip = Grip::Point,
+        .groundChain = {backfist, withGrip(cross, Grip::Blade), pushKick, chop, risingKick},
+        .airChain = {backfist, snapKick, sideKick},
+        .charge = charging(poweringUp, 2, 4),
+        .specials = {launching(launches::pointing, stance, 6, charges::gold),
+                     launching(launches::drivenFist, stance, 8, charges::amber)},
+        .entrance = {{{0, atEase},
+                      {6, atEase},
+                      {8, saluting, Ease::Sweep},
+                      {14, saluting},
+                      {16, commanding, Ease::Snap},
+                      {22, commanding},
+                      {27, stance}}},
+        .win = {{{0, stance}, {3, atEase}, {5, atEase}, {7, withFace(saluting, mood::smug), Ease::Sweep}}},
+    };
+}
+
+Style marshalUnbound() {
+    using namespace strikes;
+    Style style = marshal();
+    style.stance = unboundStance;
+    style.breath = {};
+    style.guard = crossedGuard;
+    style.blastGrip = Grip::Fist;
+    style.groundChain = {jab, elbow, cross, hammer, uppercut};
+    style.specials = {launching(launches::thunderclap, unboundStance, 6, charges::gold),
+                      launching(launches::drivenFist, unboundStance, 8, charges::amber)};
+    style.win = {{{0, unboundStance}, {3, bursting, Ease::Snap}, {6, bursting}, {10, armsFolded}}};
+    return style;
+}
+
+} // namespace ember::art::styles
