@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/moves/melee.h"
+
+namespace ember {
+
+/// A fighter of the roster borrows it.
+extern const Melee PlayerState_YuvaneAttackDown;
+
+} // namespace ember
