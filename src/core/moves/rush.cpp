@@ -1,0 +1,30 @@
+#include "core/moves/rush.h"
+
+namespace ember {
+namespace {
+
+std::vector<Cue> cuesOf(const RushStyle& style, const RushRow& row) {
+    const Strike opener{.kind = &style.opener, .sprite = row.sprite, .startFrame = 2, .areaSpeed = style.areaSpeed};
+    const Strike flurry{
+        .kind = &style.flurry, .sprite = "Fighter2Form1Special2Hitbox", .startFrame = 4, .areaSpeed = style.areaSpeed};
+    std::vector<Cue> cues{
+        onEntry({closeUp(Wall::BehindCaster, WindUp::Fanfare)}),
+        atFrame(1, {dashLevelWith(35)}),
+        atFrame(2, {strike(opener)}),
+        atFrame(3, {abortUnless(style.flinch), resumeCloseUp()}),
+        betweenFrames(row.flurryAfter, row.flurryBefore, {strikeUnless(style.flinch, flurry), drain()}),
+    };
+    if (const auto frame = row.finisherFrame) {
+        const Strike finisher{
+            .kind = &style.finisher, .sprite = row.sprite, .startFrame = *frame, .areaSpeed = fightersOwnSpeed};
+        cues.push_back(atFrame(*frame, {strike(finisher)}));
+    }
+    cues.push_back(style.ending(row.endFrame, {endCloseUp(), pay(), finish()}));
+    return cues;
+}
+
+} // namespace
+
+Rush::Rush(const RushStyle& style, const RushRow& row) : Timeline(row.special, Brake::Both, cuesOf(style, row)) {}
+
+} // namespace ember
