@@ -37,6 +37,27 @@ Shot ball(const BallRow& row) {
         .isBall = true};
 }
 
+Shot standingHead(SpriteRef sprite) {
+    return {.right = {{.sprite = sprite, .scale = mirrored}}, .left = {{.sprite = sprite}}};
+}
+
+Shot standingBall(SpriteRef sprite) {
+    Shot shot = standingHead(sprite);
+    shot.isBall = true;
+    return shot;
+}
+
+Shot stillAt(int frame, Shot shot) {
+    shot.startFrame = frame;
+    shot.frameSpeed = 0;
+    return shot;
+}
+
+Shot unseen(Shot shot) {
+    shot.visible = false;
+    return shot;
+}
+
 Shot levelBeam(const BeamArt& art, Reach reach) {
     const bool oneHead = art.leftHead == nullptr;
     return {
@@ -52,6 +73,14 @@ Shot lumoBeam(Reach reach) {
 
 Shot redLumoBeam(Reach reach) {
     return levelBeam({"Redlumo4", "Redlumo5", "RedlumoTrailRight", "RedlumoTrailLeft", "Redlumo8"}, reach);
+}
+
+Shot roseLumoBeam(Reach reach) {
+    return levelBeam({"Roselumo4", "Roselumo5", "RoselumoTrailRight", "RoselumoTrailLeft", "Roselumo8"}, reach);
+}
+
+Shot wendrikBeam(Reach reach) {
+    return levelBeam({"WendrikGunHead", {}, "WendrikGunTrailRight", "WendrikGunTrailLeft", "WendrikGunBody"}, reach);
 }
 
 Shot finalFlashBeam(Reach reach) {
@@ -74,12 +103,14 @@ Shot tirrelBeam() {
             .left = {{{-165, -8}, "Tirrel5", "TirrelTrail"}, BodyRow{{-20, 0}, "Tirrel8", 180}}};
 }
 
-Shot risingBeam() {
+Shot risingBeam(Reach reach) {
     return {
-        .right = {{.at = {140, -103}, .sprite = "lumo5", .trail = "lumoTrailRight", .angle = 220, .trailAngle = 40},
-                  BodyRow{.at = {35, -15}, .angle = 40}},
-        .left = {{.at = {-140, -103}, .sprite = "lumo4", .trail = "lumoTrailRight", .angle = 140, .trailAngle = 140},
-                 BodyRow{.at = {-35, -15}, .angle = 140}}};
+        .right =
+            {{.at = {reach.head, -103}, .sprite = "lumo5", .trail = "lumoTrailRight", .angle = 220, .trailAngle = 40},
+             BodyRow{.at = {reach.body, -15}, .angle = 40}},
+        .left = {
+            {.at = {-reach.head, -103}, .sprite = "lumo4", .trail = "lumoTrailRight", .angle = 140, .trailAngle = 140},
+            BodyRow{.at = {-reach.body, -15}, .angle = 140}}};
 }
 
 } // namespace ember

@@ -53,6 +53,15 @@ struct BallRow {
 };
 Shot ball(const BallRow& row);
 
+/// Stays where the caster stands, mirrored like it, and hurts as a beam does.
+Shot standingHead(SpriteRef sprite);
+/// The same, but hits once.
+Shot standingBall(SpriteRef sprite);
+
+/// The shot, shown at one frame for good.
+Shot stillAt(int frame, Shot shot);
+Shot unseen(Shot shot);
+
 /// Where a ball that is thrown down from over the opponent starts.
 inline constexpr Vec overhead{10, -10};
 
@@ -65,12 +74,14 @@ struct Reach {
 // The beams.
 Shot lumoBeam(Reach reach = {});
 Shot redLumoBeam(Reach reach = {});
+Shot roseLumoBeam(Reach reach = {});
+Shot wendrikBeam(Reach reach = {});
 Shot finalFlashBeam(Reach reach = {});
 Shot dragonBeam(Reach reach = {165, 0});
 Shot punchBeam();
 Shot tirrelBeam();
 /// Rises at 40 degrees, after an opponent that has been launched.
-Shot risingBeam();
+Shot risingBeam(Reach reach = {140, 35});
 
 /// A level beam whose heads are drawn one for each direction.
 struct BeamArt {

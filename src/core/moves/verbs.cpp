@@ -69,8 +69,23 @@ Verb leapOver() {
     };
 }
 
+Verb sideStep() {
+    return [](Fighter& f) {
+        const bool wallToTheRight = f.overlapsWallAt({f.opponent().x + 100, f.y});
+        f.moveTo(f.opponent().position() + Vec{wallToTheRight ? 30.0 : -30.0, 0});
+    };
+}
+
+Verb turnToOpponent() {
+    return [](Fighter& f) { f.scale.x = f.opponentIsLeft() ? 1 : -1; };
+}
+
 Verb pinOpponent() {
     return [](Fighter& f) { f.opponent().halt(); };
+}
+
+Verb pinOpponentAcross() {
+    return [](Fighter& f) { f.opponent().xspeed = 0; };
 }
 
 Verb strike(const Strike& strike) {

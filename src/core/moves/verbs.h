@@ -36,8 +36,14 @@ Verb dashTo(double distance);
 Verb dashLevelWith(double distance);
 /// To 50 px beyond the opponent, or short of it if it is cornered, and 40 px above it.
 Verb leapOver();
+/// To 30 px from the opponent, at its height: on its left, unless a wall is within 100 px to its right.
+Verb sideStep();
+/// Turns to the opponent at once, for a strike or a dash that follows.
+Verb turnToOpponent();
 /// Stops the opponent's own motion for this step.
 Verb pinOpponent();
+/// The same, but lets it rise and fall.
+Verb pinOpponentAcross();
 
 Verb strike(const Strike& strike);
 /// Strikes only if the opponent has left `reaction`.
