@@ -35,7 +35,7 @@ void DrawList::render(SDL_Renderer* renderer) {
         const SDL_Rect clip = toRect(placement.clip);
         SDL_RenderSetClipRect(renderer, &clip);
         if (picture) {
-            picture->draw(renderer, placement.transform, placement.tint);
+            picture->draw(renderer, placement);
         } else {
             useColor(renderer, placement.tint);
             SDL_RenderFillRect(renderer, &clip);

@@ -6,13 +6,6 @@
 
 namespace ember::sdl {
 
-/// Where and how something is drawn, in device pixels.
-struct Placement {
-    Transform transform;
-    Tint tint;
-    Box clip;
-};
-
 /// One frame's drawing, back to front. It is held back until the frame is complete, so that all the pictures that are
 /// new in it are painted side by side.
 class DrawList {

@@ -25,6 +25,12 @@ Box placed(const Box& box, const Transform& transform) {
 
 } // namespace
 
+Box Placement::partInSight() const {
+    const auto& [origin, scale, angle] = transform;
+    const Box unturned = Shape{clip.shifted(origin * -1), {.angle = -angle}}.bounds();
+    return Shape{unturned, {.scale = {1 / scale.x, 1 / scale.y}}}.bounds();
+}
+
 Picture::Picture(std::function<Bitmap()> paint, std::optional<Box> shown)
     : painting_(std::make_shared<Order<Bitmap>>([paint = std::move(paint)] { return cropped(paint()); })),
       shown_(shown) {}
@@ -34,12 +40,15 @@ std::size_t Picture::bytes() const {
     return static_cast<std::size_t>(bounds.width() * bounds.height()) * bytesPerPixel;
 }
 
-void Picture::draw(SDL_Renderer* renderer, const Transform& transform, const Tint& tint) {
+void Picture::draw(SDL_Renderer* renderer, const Placement& placement) {
     if (painting_) upload(renderer, std::exchange(painting_, nullptr)->product());
-    const Box part = bounds_.within(shown_.value_or(bounds_));
+    // The software renderer would scale all of a stretched picture, however little of it shows.
+    const Box inSight = wholePixelsAround(placement.partInSight()).grown({1, 1});
+    const Box part = bounds_.within(shown_.value_or(bounds_)).within(inSight);
     if (part.empty()) return;
 
-    applyTint(tint);
+    applyTint(placement.tint);
+    const Transform& transform = placement.transform;
     const SDL_Rect source = toRect(part.shifted({-bounds_.left, -bounds_.top}));
     const Box place = placed(part, transform);
     const SDL_FRect target{float(place.left), float(place.top), float(place.width()), float(place.height())};

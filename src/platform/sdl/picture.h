@@ -10,6 +10,16 @@
 
 namespace ember::sdl {
 
+/// Where and how something is drawn on the device.
+struct Placement {
+    Transform transform; ///< from its own pixels to the device's
+    Tint tint;
+    Box clip;
+
+    /// What shows through the clip, in its own pixels.
+    Box partInSight() const;
+};
+
 /// A bitmap that some thread paints, and that becomes a texture when it is first drawn.
 class Picture {
 public:
@@ -22,8 +32,8 @@ public:
     /// The memory that it takes, which is none until it is painted.
     std::size_t bytes() const;
 
-    /// Waits for the painting if need be. `transform` leads from the bitmap's pixels to the device's.
-    void draw(SDL_Renderer* renderer, const Transform& transform, const Tint& tint);
+    /// Waits for the painting if need be.
+    void draw(SDL_Renderer* renderer, const Placement& placement);
 
 private:
     void upload(SDL_Renderer* renderer, Bitmap& bitmap);

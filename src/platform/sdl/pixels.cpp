@@ -87,6 +87,11 @@ Box snapped(const Box& box, const Transform& transform) {
     return {snapped(exact.left), snapped(exact.top), snapped(exact.right), snapped(exact.bottom)};
 }
 
+Box wholePixelsAround(const Box& box) {
+    return {std::floor(box.left + tolerance), std::floor(box.top + tolerance), std::ceil(box.right - tolerance),
+            std::ceil(box.bottom - tolerance)};
+}
+
 SDL_Rect toRect(const Box& box) {
     return {static_cast<int>(box.left), static_cast<int>(box.top), static_cast<int>(box.width()),
             static_cast<int>(box.height())};

@@ -31,6 +31,8 @@ double snapped(double pixels);
 /// Where an unturned transform puts `box`, with each edge on a whole pixel. Boxes that share an edge still do.
 Box snapped(const Box& box, const Transform& transform);
 
+Box wholePixelsAround(const Box& box);
+
 /// `box` must lie on whole pixels.
 SDL_Rect toRect(const Box& box);
 

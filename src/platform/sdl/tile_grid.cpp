@@ -1,6 +1,6 @@
 #include "platform/sdl/tile_grid.h"
 
-#include <cmath>
+#include "platform/sdl/pixels.h"
 
 namespace ember::sdl {
 namespace {
@@ -9,11 +9,6 @@ namespace {
 constexpr double tileSide = 384;
 constexpr double largestPieceArea = 640 * 640;
 constexpr double longestPieceSide = 2048;
-
-Box wholeNumbersAround(const Box& box) {
-    return {std::floor(box.left + tolerance), std::floor(box.top + tolerance), std::ceil(box.right - tolerance),
-            std::ceil(box.bottom - tolerance)};
-}
 
 Vec tileSizeFor(Vec size) {
     const bool small = size.x * size.y <= largestPieceArea && std::max(size.x, size.y) <= longestPieceSide;
@@ -25,7 +20,7 @@ Vec tileSizeFor(Vec size) {
 TileGrid::TileGrid(const Sprite& sprite, float scale)
     : sprite_(&sprite),
       scale_(scale),
-      pixels_(wholeNumbersAround(sprite.extent.scaled(scale))),
+      pixels_(wholePixelsAround(sprite.extent.scaled(scale))),
       tileSize_(tileSizeFor(pixels_.size())) {}
 
 bool TileGrid::isOnePiece() const {
@@ -33,7 +28,7 @@ bool TileGrid::isOnePiece() const {
 }
 
 std::vector<Tile> TileGrid::tilesOver(const Box& part, int picture) const {
-    const Box wanted = wholeNumbersAround(part.scaled(scale_)).within(pixels_).shifted({-pixels_.left, -pixels_.top});
+    const Box wanted = wholePixelsAround(part.scaled(scale_)).within(pixels_).shifted({-pixels_.left, -pixels_.top});
     std::vector<Tile> tiles;
     if (wanted.empty()) return tiles;
     for (int row = static_cast<int>(wanted.top / tileSize_.y); row * tileSize_.y < wanted.bottom; ++row) {

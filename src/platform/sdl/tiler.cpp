@@ -16,18 +16,11 @@ constexpr int picturesAhead = 2;
 /// the view sideways by up to half its width at once; up and down it moves less.
 constexpr Vec lookAround{0.5, 0.25};
 
-/// The part of a sprite's plane that shows through the clip, in the sprite's pixels.
-Box partInSight(const Placement& placement) {
-    const auto& [origin, scale, angle] = placement.transform;
-    const Box unturned = Shape{placement.clip.shifted(origin * -1), {.angle = -angle}}.bounds();
-    return Shape{unturned, {.scale = {1 / scale.x, 1 / scale.y}}}.bounds();
-}
-
 } // namespace
 
 void Tiler::draw(const Sprite& sprite, int picture, float scale, const Placement& placement) {
     const TileGrid grid(sprite, scale);
-    const Box inSight = partInSight(placement);
+    const Box inSight = placement.partInSight();
     if (!inSight.overlaps(sprite.extent)) return;
 
     if (!grid.isOnePiece()) {
@@ -63,7 +56,7 @@ bool Tiler::drawStandIn(const TileGrid& grid, const Tile& tile, Placement placem
     const Box area = grid.pixelsOf(tile).scaled(1.0 / tile.scale);
     placement.clip = placement.clip.within(snapped(area, placement.transform));
     for (const float scale : recentScales_) {
-        const auto others = TileGrid(*tile.sprite, scale).tilesOver(partInSight(placement), tile.picture);
+        const auto others = TileGrid(*tile.sprite, scale).tilesOver(placement.partInSight(), tile.picture);
         if (!std::ranges::all_of(others, [&](const Tile& other) { return cache_.hasPainted(other); })) continue;
         for (const Tile& other : others) drawTile(other, placement);
         return true;
