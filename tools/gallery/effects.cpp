@@ -22,7 +22,6 @@ void ground(Sheet& sheet, const Box& area, art::Paint paint) {
 }
 
 void place(Sheet& sheet, std::string_view name, double frame, const Transform& transform) {
-    if (spriteNamed(name).extent.empty()) return;
     sheet.place(spriteNamed(name), frame, transform);
 }
 
@@ -55,6 +54,7 @@ struct Beam {
     const char* leftHead; ///< the right one again, if that is mirrored
     const char* body;
     const char* trail;
+    double hands = 20; ///< how far ahead of the caster the beam starts
 };
 
 constexpr std::array beams{
@@ -64,13 +64,13 @@ constexpr std::array beams{
     Beam{"Roselumo4", "Roselumo5", "Roselumo8", "RoselumoTrailRight"},
     Beam{"BasePunch4", "BasePunch5", "BasePunch8", "BasePunchTrailRight"},
     Beam{"Tirrel4", "Tirrel5", "Tirrel8", "TirrelTrail"},
-    Beam{"Dragon4", "Dragon5", "Dragon8", "DragonTrailRight"},
+    Beam{"Dragon4", "Dragon5", "Dragon8", "DragonTrailRight", 0},
     Beam{"WendrikGunHead", "WendrikGunHead", "WendrikGunBody", "WendrikGunTrailRight"},
 };
 
 void placeBeam(Sheet& sheet, const Beam& beam, Vec caster, Vec head, double frame) {
     const bool right = head.x > caster.x;
-    const Vec hands = caster + Vec{right ? 20.0 : -20.0, 0};
+    const Vec hands = caster + Vec{right ? beam.hands : -beam.hands, right ? -5.0 : 0.0};
     const bool mirrored = !right && std::string_view(beam.leftHead) == beam.rightHead;
     const double stretch = length(head - hands) / spriteNamed(beam.trail).extent.width();
     place(sheet, "BaseSpecial1Hold", 0, {caster, {right ? -1.0 : 1.0, 1}});
@@ -135,7 +135,7 @@ void stageCharges(Sheet& sheet) {
     for (double x = -245; const char* aura : {"sAura", "sAuraBurst", "sAuraBurst2", "sAuraGod", "sBlueAura",
                                               "sTrevylAura", "sAuraRose", "sOverrideAura"}) {
         place(sheet, "BaseCharge", 2, {{x, 0}});
-        if (x == -245) place(sheet, "sDust", 0, {{x - 5, 13}, {0.5, 0.5}});
+        place(sheet, "sDust", 0, {{x - 5, 13}, {0.5, 0.5}});
         place(sheet, aura, 3, {{x, 0}});
         x += 70;
     }
@@ -155,9 +155,15 @@ void stageBlows(Sheet& sheet) {
 }
 
 void stageCloseUp(Sheet& sheet) {
-    place(sheet, "sSpecialWall", 0, {{0, -50}, {1.19, 1.19}});
+    place(sheet, "sSpecialWall", 0, {{0, -20}, {1.2, 1.25}});
     place(sheet, "BaseSpecial1", 6, {{}, {-1, 1}});
-    place(sheet, "BaseIdle", 0, {{150, 0}});
+    place(sheet, "BaseIdle", 0, {{120, 0}});
+    place(sheet, "sTrevylTransform", 4, {{120, 0}});
+    place(sheet, "sTeleport", 0, {{-80, 0}});
+    for (double x = -180; const char* ball : {"sBigBang", "RealBoss2", "Orvanta", "DarkOrvanta"}) {
+        place(sheet, ball, 1, {{x, -65}});
+        x += 70;
+    }
 }
 
 void writeBanners(const Gallery& gallery) {

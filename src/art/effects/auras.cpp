@@ -31,7 +31,7 @@ constexpr Aura ruinAura{{fire.body, rgb(0x1c0d18), scarlet.body, fire.light}, 6,
 
 /// The right side of an egg that stands on the soles, from its foot at 0 to its tip at 1.
 Vec flank(double up, Vec size) {
-    return {size.x * swell(mix(0.17, 1, std::pow(up, 0.85))), soles.y + 2 - size.y * up};
+    return {size.x * swell(mix(0.27, 1, std::pow(up, 0.85))), soles.y + 1 - size.y * up};
 }
 
 /// The tongues climb by three places in a loop, so the flame rushes upward.
@@ -42,12 +42,12 @@ void flame(cairo_t* cr, const Aura& aura, Vec size, double reach, double phase) 
         const auto heightOf = [&](double place) { return progress(place + climbed, 0, aura.tongues); };
         Scatter scatter = flicker(phase + side + 1);
         polyline(cr, {{0, soles.y + 4}});
-        bowTo(cr, {size.x * 0.3, soles.y + 4}, flank(0, size));
+        bowTo(cr, {size.x * 0.55, soles.y + 4}, flank(0, size));
         for (int i = -1; i < aura.tongues; ++i) {
             const Vec root = flank(heightOf(i), size);
             const Vec next = flank(heightOf(i + 1), size);
             const double grown = (heightOf(i + 1) - heightOf(i)) * aura.tongues;
-            const double lean = mix(0.75, 0.05, heightOf(i + 0.5));
+            const double lean = mix(0.65, 0.05, heightOf(i + 0.5));
             const Vec tip =
                 next + polar(reach * grown * scatter.between(0.7, 1.15), lean - pi / 2) + Vec{reach * grown * 0.25, 0};
             const Vec belly = Vec{5, 1} * (aura.curl * grown);

@@ -22,7 +22,7 @@ constexpr Strip redStrip{scarlet, 10.5};
 constexpr Strip roseStrip{rose, 8, 11};
 constexpr Strip punchStrip{amber, 9};
 constexpr Strip drillStrip{violet, 5.5, 9};
-constexpr Strip dragonStrip{jade, 9.5};
+constexpr Strip dragonStrip{jade, 7};
 constexpr Strip arrowStrip{cobalt, 7.5, 10};
 
 void paintStrip(cairo_t* cr, const Strip& strip, double phase) {
@@ -125,7 +125,7 @@ using Wake = void (*)(cairo_t*, const Strip&, double phase);
 void paintFlare(cairo_t* cr, const Strip& strip, Wake wake, Star shape, double phase) {
     // Set forward, so that the flare starts at the hands and leaves the face clear.
     const Placed forward(cr, {5, 0});
-    halo(cr, 24, strip.energy);
+    halo(cr, std::min(shape.outer + 2, 24.0), strip.energy);
     shape.inner += 0.7 * wave(phase * 3);
     {
         const Placed squashed(cr, {}, 0, {0.72, 1});
@@ -335,8 +335,9 @@ void addBeams(Studio& studio) {
              {.points = 12, .inner = 14, .outer = 21, .ragged = 0.4});
     addShaft(studio, drillStrip, {"TirrelTrail"}, "Tirrel8", hoops,
              {.points = 4, .inner = 10, .outer = 25, .ragged = 0.3});
+    // This beam starts at the caster's chest, so a full flare would cover the face.
     addShaft(studio, dragonStrip, {"DragonTrailRight", "DragonTrailLeft"}, "Dragon8", wisps,
-             {.points = 8, .inner = 13, .outer = 22, .ragged = 0.5});
+             {.points = 8, .inner = 10, .outer = 14, .ragged = 0.5});
     addShaft(studio, arrowStrip, {"WendrikGunTrailRight", "WendrikGunTrailLeft"}, "WendrikGunBody", arcs,
              {.points = 4, .inner = 12, .outer = 28, .radians = pi / 4, .ragged = 0.3});
 }

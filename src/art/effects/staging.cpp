@@ -46,16 +46,23 @@ void clash(cairo_t* cr, double phase) {
     nested(cr, volt);
 }
 
-/// A figure smeared into level streaks, narrow at the head and wide at the shoulders and the stance.
+/// The shadow of a figure, cut into level streaks.
 void teleportBlur(cairo_t* cr, double /*phase*/) {
-    constexpr std::array widths{8, 13, 11, 7, 21, 27, 18, 23, 13, 17, 24, 15, 20, 26};
+    constexpr std::array halfWidths{5, 8, 9, 8, 5, 14, 18, 17, 15, 11, 10, 12, 15, 17, 18, 19, 20};
+    constexpr double crown = -26;
     Scatter scatter(4);
-    for (double y = -28; const int width : widths) {
-        const double shift = scatter.between(-5, 5);
-        sliver(cr, {shift - width, y}, {shift + width, y}, 2);
-        y += 3.8;
+    for (double y = crown; const int half : halfWidths) {
+        const double shift = scatter.between(-3, 3);
+        sliver(cr, {shift - half, y}, {shift + half, y}, 2.2);
+        y += 2.95;
     }
-    spark(cr, {theme::ink, cobalt.body, azure.light});
+    fill(cr, theme::ink.faded(0.6));
+    for (int i = 0; i < 8; ++i) {
+        const Vec middle{scatter.between(4, 13) * (i % 2 == 0 ? 1 : -1), crown + 6 * i + scatter.between(0, 4)};
+        const Vec half{scatter.between(10, 20), 0};
+        sliver(cr, middle - half, middle + half, 1.3);
+    }
+    fill(cr, azure.light);
 }
 
 } // namespace
