@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "platform/sdl/pacer.h"
 #include "sdl/unseen_window.h"
@@ -33,6 +34,12 @@ public:
     Bitmap letter(std::string_view, const Font&, double) const override { return {}; }
     Samples render(const Sound&) const override { return {}; }
 };
+
+TEST(Desktop, RefusesToRunUnseenWithoutADisplay) {
+    if (std::filesystem::exists("/dev/dri")) GTEST_SKIP() << "a console with graphics is a display too";
+    for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "XDG_RUNTIME_DIR"}) unsetenv(name);
+    EXPECT_THROW(Window(), std::runtime_error);
+}
 
 TEST(Desktop, RunsUntilTheProcessIsToldToEnd) {
     useUnseenDrivers();
