@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "core/base_fighter/base_moves.h"
+#include "support/fight.h"
+
+namespace ember::testing {
+namespace {
+
+/// From the knock-out being found to the first step of whatever follows.
+constexpr int resultSteps = 1 + seconds(5) + 1;
+
+TEST(Director, IntroHoldsTheFightersForAHundredSteps) {
+    Fight fight({.skipIntro = false});
+    fight.hold(Key::D);
+    fight.step(98);
+    EXPECT_NEAR(fight.draw().find("sRound1")->tint.alpha, 0.99, tolerance);
+    fight.step();
+    EXPECT_EQ(fight.draw().find("sRound1"), nullptr);
+    EXPECT_EQ(fight.mode(), WorldMode::Intro);
+    EXPECT_EQ(fight.player().position(), (Vec{700, 679}));
+    EXPECT_TRUE(fight.player().onLastFrame() && fight.computer().onLastFrame());
+    fight.step();
+    EXPECT_EQ(fight.mode(), WorldMode::Fight);
+    EXPECT_TRUE(fight.speaker.timesStarted(soundRoundOne) == 1 && fight.speaker.timesStarted(soundFight) == 1);
+}
+
+TEST(Director, CameraFramesBothFightersOrTheOneInCloseUp) {
+    Fight fight;
+    fight.place(631, 1169);
+    const Box both = fight.room().visibleArea();
+    EXPECT_TRUE(both.left < 631 - 12 && both.right > 1169 + 12 && both.bottom == 880);
+
+    fight.computer().beginCloseUp();
+    fight.step();
+    EXPECT_EQ(fight.room().view.size, (Vec{480, 240}));
+    EXPECT_EQ(fight.room().visibleArea().centre(), (Vec{1169, 760}));
+}
+
+TEST(Director, FlawlessWinIsAnnouncedAfterTheWinAndTheMatchEndsWithAnAdvert) {
+    Fight fight;
+    fight.computer().hp = 0;
+    fight.step(10);
+    EXPECT_NE(fight.draw().find("sWin"), nullptr);
+    EXPECT_EQ(fight.speaker.timesStarted(soundFlawlessVictory), 0);
+    fight.step(resultSteps - 11);
+    EXPECT_EQ(fight.room().id, RoomId::Fight_LocalVS);
+    fight.step();
+    EXPECT_EQ(fight.room().id, RoomId::Character_Select_LocalVS);
+    EXPECT_TRUE(fight.speaker.timesStarted(soundPlayer1Wins) == 1 &&
+                fight.speaker.timesStarted(soundFlawlessVictory) == 1);
+    EXPECT_TRUE(fight.adverts.shows == 1 && fight.global.callInter && !fight.speaker.isPlaying(music1));
+}
+
+TEST(Director, JudgesPlayerOneFirstAndByItsRoomsOwnHealth) {
+    const struct {
+        RoomId room;
+        double hp;
+        double tournamentHp;
+        double computerHp;
+        bool lost;
+    } cases[] = {{RoomId::Fight_LocalVS, 0, 100, 0, true},
+                 {RoomId::Fight_LocalVS, 1, 0, 100, false},
+                 {RoomId::Fight_Tournament, 100, 0, 100, true},
+                 {RoomId::Fight_Tournament, 0, 1, 100, false},
+                 {RoomId::Fight_Practice, 0, 0, 100, false}};
+    for (const auto& [room, hp, tournamentHp, computerHp, lost] : cases) {
+        Fight fight({.room = room});
+        fight.player().hp = hp;
+        fight.global.hp = tournamentHp;
+        fight.computer().hp = computerHp;
+        fight.step();
+        EXPECT_EQ(fight.player().isIn(PlayerState_Dead), lost);
+        EXPECT_EQ(fight.draw().find("sLose") != nullptr, lost);
+    }
+}
+
+TEST(Director, KnockOutEndsTheWinnersCloseUp) {
+    Fight fight;
+    fight.tap(Key::Z);
+    fight.step(5);
+    fight.computer().hp = 0;
+    fight.step();
+    EXPECT_EQ(fight.mode(), WorldMode::Fight);
+}
+
+TEST(Director, KnockOutInTheAirCountsFiveSecondsFromTheLanding) {
+    Fight fight;
+    fight.player().y = 500;
+    fight.player().form = 3;
+    fight.player().hp = 0;
+    ASSERT_TRUE(fight.stepUntil([&] { return fight.player().action == Pose::Dead; }));
+    EXPECT_EQ(fight.player().form, 0);
+    fight.step(seconds(5));
+    EXPECT_EQ(fight.room().id, RoomId::Fight_LocalVS);
+    fight.step();
+    EXPECT_EQ(fight.room().id, RoomId::Character_Select_LocalVS);
+}
+
+TEST(Director, TournamentTopsUpHealthAndEndsAfterThirteenWins) {
+    Fight fight({.room = RoomId::Fight_Tournament});
+    fight.global.hp = 65;
+    std::vector<Real> health;
+    while (fight.room().id == RoomId::Fight_Tournament && health.size() < 20) {
+        health.push_back(fight.global.hp);
+        fight.computer().hp = 0;
+        ASSERT_TRUE(fight.stepUntil([&] { return fight.game.leavingRoom(); }));
+        fight.step();
+    }
+    EXPECT_EQ(health, (std::vector<Real>{65, 79, 93, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100}));
+    EXPECT_EQ(fight.room().id, RoomId::Character_Select_Tournament);
+    EXPECT_TRUE(fight.global.i == 0 && fight.adverts.shows == 1);
+}
+
+TEST(Director, FightQuitFromPauseStartsOverWhenEnteredAgain) {
+    for (const bool resumed : {true, false}) {
+        Fight fight;
+        fight.computer().hp = 42;
+        fight.tap(Key::Escape);
+        fight.step();
+        ASSERT_EQ(fight.room().id, RoomId::PauseMenu);
+        EXPECT_FALSE(fight.speaker.isPaused(music1));
+        fight.global.Rpersistent = !resumed;
+        fight.game.goTo(RoomId::Fight_LocalVS);
+        fight.step(2);
+        EXPECT_EQ(fight.computer().hp, resumed ? 42 : 100);
+    }
+}
+
+TEST(Director, FightRoomWithoutItsFightersGoesBackToTheMenu) {
+    EXPECT_EQ(Fight({.player = nullptr}).room().id, RoomId::MainMenu);
+    EXPECT_EQ(Fight({.computer = nullptr}).room().id, RoomId::MainMenu);
+    EXPECT_EQ(Fight({.player = &objIABase}).room().id, RoomId::MainMenu);
+}
+
+TEST(Director, KiBarLapsInRedOrangeAndYellow) {
+    constexpr double barLeft = 25;
+    constexpr double barWidth = 38;
+    for (const auto& [ki, share, color] : {std::tuple{50.0, 0.5, Color{255, 68, 48}},
+                                           {125.0, 0.25, Color{255, 136, 0}},
+                                           {305.0, 1.0, Color{255, 250, 0}}}) {
+        Fight fight;
+        fight.player().ki = ki;
+        const auto boxes = fight.draw().boxes;
+        const auto filled =
+            std::ranges::find(boxes, Box{barLeft, 7, barLeft + barWidth * share, 11}, &RecordingCanvas::DrawnBox::box);
+        const auto topmost =
+            std::ranges::find_if(filled, boxes.end(), [&](const auto& each) { return each.tint.blend == color; });
+        ASSERT_NE(topmost, boxes.end()) << ki;
+        EXPECT_EQ(topmost->box, filled->box) << ki;
+    }
+}
+
+} // namespace
+} // namespace ember::testing
