@@ -86,7 +86,7 @@ void Head::onDraw(Pen& pen) const {
     Projectile::onDraw(pen);
 }
 
-BeamBody::BeamBody(Room& room, const Side& side, Vec at) : Projectile(room, side.beamBody, side, at) {
+BeamBody::BeamBody(Room& room, const Side& side, Vec at) : Projectile(room, side.beamBody, side, at), muzzle(at) {
     sprite = defaultBody;
     frameSpeed = 0.5;
     depth = bodyDepth;

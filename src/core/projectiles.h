@@ -87,8 +87,11 @@ class BeamBody : public Projectile {
 public:
     BeamBody(Room& room, const Side& side, Vec at);
 
+    Vec muzzle; ///< where the body is drawn
+
 protected:
     void onStep() override;
+    void onDraw(Pen& pen) const override { pen.sprite(sprite, frame, {muzzle, scale, angle}); }
 };
 
 /// Whether either head of the pair is in the room.

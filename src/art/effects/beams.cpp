@@ -335,9 +335,8 @@ void addBeams(Studio& studio) {
              {.points = 12, .inner = 14, .outer = 21, .ragged = 0.4});
     addShaft(studio, drillStrip, {"TirrelTrail"}, "Tirrel8", hoops,
              {.points = 4, .inner = 10, .outer = 25, .ragged = 0.3});
-    // This beam starts at the caster's chest, so a full flare would cover the face.
     addShaft(studio, dragonStrip, {"DragonTrailRight", "DragonTrailLeft"}, "Dragon8", wisps,
-             {.points = 8, .inner = 10, .outer = 14, .ragged = 0.5});
+             {.points = 8, .inner = 13, .outer = 22, .ragged = 0.5});
     addShaft(studio, arrowStrip, {"WendrikGunTrailRight", "WendrikGunTrailLeft"}, "WendrikGunBody", arcs,
              {.points = 4, .inner = 12, .outer = 28, .radians = pi / 4, .ragged = 0.3});
 }

@@ -1,8 +1,15 @@
 #include "core/moves/shots.h"
 
+#include <cmath>
+
 #include "core/projectiles.h"
 
 namespace ember {
+namespace {
+
+constexpr double armsLength = 20;
+
+} // namespace
 
 void fire(Fighter& caster, Special pair, const Shot& shot, Vec speed) {
     const Side& side = caster.side;
@@ -27,7 +34,9 @@ void fire(Fighter& caster, Special pair, const Shot& shot, Vec speed) {
     if (bodyRow->sprite != nullptr) body.sprite = bodyRow->sprite;
     body.angle = bodyRow->angle;
     body.scale = bodyRow->scale;
-    head.source = body.position();
+    // A body that starts inside its caster is still drawn from the hands, clear of the face.
+    if (std::abs(bodyRow->at.x) < armsLength) body.muzzle.x = caster.x + (toRight ? armsLength : -armsLength);
+    head.source = body.muzzle;
 }
 
 Shot ball(const BallRow& row) {
