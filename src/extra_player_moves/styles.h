@@ -47,4 +47,24 @@ inline constexpr LauncherFamily overheadBlast{.wall = Wall::AtOwnDepth,
 inline constexpr LauncherFamily flashBall{
     .brake = Brake::None, .wall = Wall::AtOwnDepth, .windUp = WindUp::Fanfare, .speed = 18};
 
+/// Thrown from a little below the chest, and at arm's length.
+inline Shot lowBall(SpriteRef sprite) {
+    return ball({.sprite = sprite, .at = {20, 6}, .mirroredLeft = true});
+}
+
+inline Shot upsideDownBall() {
+    return {.right = {{.at = {10, -6}, .sprite = "sFighter2Special", .scale = {1, -1}}},
+            .left = {{.at = {-10, -6}, .sprite = "sFighter2Special", .scale = {-1, -1}}},
+            .isBall = true};
+}
+
+/// The blow that must make the opponent flinch if a rush is to go on.
+inline Strike rushOpener(double areaSpeed = perSecond(12)) {
+    return {.kind = &objHitboxSpecial, .sprite = "LuskSpecial2", .startFrame = 2, .areaSpeed = areaSpeed};
+}
+
+inline Strike rushBlow(const HitAreaKind& kind, double areaSpeed = perSecond(12)) {
+    return {.kind = &kind, .sprite = "Fighter2Form1Special2Hitbox", .startFrame = 4, .areaSpeed = areaSpeed};
+}
+
 } // namespace ember::extra_player
