@@ -1,0 +1,86 @@
+#pragma once
+
+#include "core/moves/moves.h"
+
+// What the computer's further move sets have in common. The hits that are not named here have the styles of the
+// fighters that can be picked.
+
+namespace ember::extra_opponent {
+
+/// The same hit, after which a new chain may start sooner.
+constexpr MeleeStyle withWindow(MeleeStyle style, int window) {
+    style.window = window;
+    return style;
+}
+
+inline constexpr MeleeStyle groundHit3 = withWindow(computerHit3, 10);
+inline constexpr MeleeStyle teleportHit4 = withWindow(computerHit4, 20);
+inline constexpr MeleeStyle teleportHit5{.place = chain_place::hit5,
+                                         .kind = &objPlayer2Hitbox4,
+                                         .window = 20,
+                                         .landing = Landing{40},
+                                         .clearsComboOnLanding = true};
+/// The only way into a down attack, and only from the second keyboard layout.
+inline constexpr MeleeStyle airHit2OrDown{.place = chain_place::air2,
+                                          .kind = &objHitbox1,
+                                          .window = 20,
+                                          .chain = Chain::IfNear,
+                                          .notesPress = true,
+                                          .opensDownAttack = true};
+inline constexpr MeleeStyle airHit3 = withWindow(computerAirHit3, 20);
+
+/// On top of the opponent. With both at one x, the fighter then drifts left, whichever side it came from.
+constexpr Landing onTop(double height) {
+    return {.distance = 0, .above = height};
+}
+
+inline constexpr ChargeStyle quietCharge{.hums = false, .stirsDust = false};
+
+// Every special here leaves its wall at the wall's own depth.
+
+/// Hums, then roars and flashes. It makes no wall if there is one already.
+inline constexpr LauncherFamily hummingShot{.wall = Wall::AtOwnDepth};
+/// Silent until its bang, with no flash.
+inline constexpr LauncherFamily blast{
+    .wall = Wall::AlwaysAtOwnDepth, .windUp = WindUp::Silent, .release = Release::Bang, .flash = false};
+inline constexpr LauncherFamily flashingBlast{
+    .wall = Wall::AlwaysAtOwnDepth, .windUp = WindUp::Silent, .release = Release::Bang};
+/// Hums and roars, with no flash.
+inline constexpr LauncherFamily hummingBall{.wall = Wall::AlwaysAtOwnDepth, .flash = false};
+/// A flashing blast thrown down from over the opponent.
+inline constexpr LauncherFamily overheadBlast{.wall = Wall::AlwaysAtOwnDepth,
+                                              .windUp = WindUp::Silent,
+                                              .leapsOver = true,
+                                              .release = Release::Bang,
+                                              .speed = 36,
+                                              .fall = 30};
+
+/// Where a ball that is thrown from the shoulder starts.
+inline constexpr Vec shoulder{20, -6};
+
+/// Thrown from the caster's feet.
+inline Shot lowBall(SpriteRef sprite) {
+    return ball({.sprite = sprite, .at = {0, 20}, .mirroredLeft = true});
+}
+
+/// Mirrored both ways when thrown to the left.
+inline Shot flippedBall() {
+    Shot shot = ball({"sFighter2Special", {10, -6}});
+    shot.left.head.scale = {-1, -1};
+    return shot;
+}
+
+/// To `distance` beyond the opponent, or short of it if it is cornered, at the fighter's own height.
+inline Verb getBehind(double distance) {
+    return [=](Fighter& f) { f.crossOver(distance); };
+}
+
+inline Strike rushOpener(double areaSpeed) {
+    return {.kind = &objHitbox1Special, .sprite = "LuskSpecial2", .startFrame = 2, .areaSpeed = areaSpeed};
+}
+
+inline Strike flurryBlow(const HitAreaKind& kind, double areaSpeed) {
+    return {.kind = &kind, .sprite = "Fighter2Form1Special2Hitbox", .startFrame = 4, .areaSpeed = areaSpeed};
+}
+
+} // namespace ember::extra_opponent
