@@ -31,9 +31,9 @@ inline constexpr int hitFrames = 6;
 /// What every form of every fighter has. A pose that plays once and stops has an odd number of frames, because at
 /// 12 frames a second the frame index lands only on the even ones.
 inline constexpr auto commonPoseSprites = std::to_array<PoseSprite>({
-    {"Entrance", 29},
+    {"Entrance", 41}, // lasts the round intro
     {"Idle", 8},
-    {"AirIdle", 9},
+    {"AirIdle", 41},
     {"Left", 4},
     {"Right", 4},
     {"Up", 2, 6},
@@ -62,7 +62,7 @@ inline constexpr auto commonPoseSprites = std::to_array<PoseSprite>({
     {"Damage4", 4, 12},
     {"Damage5", 4, 12},
     {"Dead", 11},
-    {"Win", 13},
+    {"Win", 61}, // lasts until the match ends
 });
 
 /// What only the base fighter has: the special moves that a player can choose, and a transformation of its own.

@@ -13,6 +13,10 @@ namespace {
 constexpr int columns = 10;
 constexpr Vec cell{66, 68};
 
+constexpr auto blows =
+    std::to_array<std::string_view>({"Combo1Attack1", "Combo1Attack2", "Combo1Attack3", "Combo1Attack4",
+                                     "Combo1Attack5", "Combo2Attack1", "Combo2Attack2", "Combo2Attack3"});
+
 /// One row a sprite, from its first picture to the last in which it still moves.
 void writeStrips(const Gallery& gallery, std::string_view prefix, std::string_view group,
                  const std::vector<std::string_view>& suffixes) {
@@ -32,19 +36,36 @@ void writeStrips(const Gallery& gallery, std::string_view prefix, std::string_vi
     }
 }
 
+/// Each fighter's eight blows as they land, one fighter a row.
+void writeBlows(const Gallery& gallery, std::string_view name, std::span<const std::string_view> prefixes) {
+    Sheet sheet(gallery, name,
+                {cell.x * static_cast<double>(blows.size()), cell.y * static_cast<double>(prefixes.size())}, 2.8);
+    for (double y = 42; const std::string_view prefix : prefixes) {
+        for (double x = cell.x * 0.65; const std::string_view blow : blows) {
+            sheet.place(spriteNamed(std::string(prefix).append(blow)), 1, {{x, y}});
+            x += cell.x;
+        }
+        y += cell.y;
+    }
+}
+
 } // namespace
 
 void writeMotions(const Gallery& gallery) {
     for (const std::string_view prefix : fighterPrefixes) {
         writeStrips(gallery, prefix, "footwork", {"Idle", "Left", "Right", "Up", "Down", "Shoot", "Block", "AirBlock"});
-        writeStrips(gallery, prefix, "chains",
-                    {"Combo1Attack1", "Combo1Attack2", "Combo1Attack3", "Combo1Attack4", "Combo1Attack5",
-                     "Combo2Attack1", "Combo2Attack2", "Combo2Attack3", "Combo2Attack4"});
+        writeStrips(gallery, prefix, "chains", {blows.begin(), blows.end()});
         writeStrips(gallery, prefix, "hurt", {"Damage1", "Damage2", "Damage3", "Damage4", "Damage5", "Dead"});
         writeStrips(gallery, prefix, "show", {"Entrance", "Charge", "Special1", "Special2", "Win"});
     }
     writeStrips(gallery, "Base", "specials",
-                {"Special3", "Special4", "Special5", "Special6", "Special7", "Special8", "Special9", "Transform"});
+                {"Special3", "Special4", "Special5", "Special6", "Special7", "Special8", "Special9", "Transform",
+                 "Combo2Attack4"});
+    constexpr std::size_t rows = 6;
+    for (std::size_t page = 0; page * rows < fighterPrefixes.size(); ++page) {
+        writeBlows(gallery, "motions-blows-" + std::to_string(page + 1),
+                   std::span(fighterPrefixes).subspan(page * rows, rows));
+    }
 }
 
 } // namespace ember::gallery

@@ -28,29 +28,35 @@ const Frame& frameOf(Anchor anchor, const Figure& figure) {
 struct Drape {
     StrandPath front;
     StrandPath back;
+    Vec down; ///< the side on which the cloth passes from one edge to the other, however far apart they swing
     double phase = 0;
     double floor = 0;
     double tatter = 0;
 
-    Vec at(double across, double down) const {
-        const Vec point = mix(spreadAt(front, down), spreadAt(back, down), across);
-        const Vec fall = unit(mix(front.back() - front[0], back.back() - back[0], across));
-        const double belly = length(back.back() - front.back()) * 0.5 * across * (1 - across);
-        return above(floor, point + fall * (down * down * (belly + 0.6 * std::sin(phase + across * 9))));
+    /// The cloth opens like a fan, so that it keeps its length between the edges.
+    Vec at(double share, double fall) const {
+        const Vec a = spreadAt(front, fall) - front[0];
+        const Vec b = spreadAt(back, fall) - back[0];
+        const Vec middle = unit(unit(a) + unit(b) + unit(down) * 0.6);
+        const auto angleOf = [&](Vec edge) { return std::atan2(dot(edge, across(middle)), dot(edge, middle)); };
+        const double angle = mix(angleOf(a), angleOf(b), share);
+        const double ripple = 0.8 * fall * fall * std::sin(phase + share * 11) * std::sin(share * pi);
+        const double reach = mix(length(a), length(b), share) + ripple;
+        return above(floor, mix(front[0], back[0], share) + turned(middle, angle * 180 / pi) * reach);
     }
 
     /// The part between two fractions of the way across, from `top` down to the hem.
     void addPanel(cairo_t* cr, double from, double to, double top) const {
         constexpr int folds = 6;
         std::vector<Knot> knots;
-        for (const double t : {0.0, 0.33, 0.67}) knots.emplace_back(at(from, mix(top, 1, t)), t == 0);
+        for (const double t : {0.0, 0.33, 0.5, 0.67, 0.83}) knots.emplace_back(at(from, mix(top, 1, t)), t == 0);
         for (int i = 0; i <= folds; ++i) {
-            const double across = mix(from, to, static_cast<double>(i) / folds);
-            const Vec notch = unit(at(across, 0.8) - at(across, 1)) * (i % 2 * tatter);
-            knots.emplace_back(at(across, 1) + notch, tatter > 0 || i % folds == 0);
+            const double share = mix(from, to, static_cast<double>(i) / folds);
+            const Vec notch = unit(at(share, 0.8) - at(share, 1)) * (i % 2 * tatter);
+            knots.emplace_back(at(share, 1) + notch, tatter > 0 || i % folds == 0);
         }
-        for (const double t : {0.67, 0.33, 0.0}) knots.emplace_back(at(to, mix(top, 1, t)), t == 0);
-        for (const double t : {0.67, 0.33}) knots.emplace_back(at(mix(from, to, t), top));
+        for (const double t : {0.83, 0.67, 0.5, 0.33, 0.0}) knots.emplace_back(at(to, mix(top, 1, t)), t == 0);
+        for (const double t : {0.83, 0.67, 0.5, 0.33, 0.17}) knots.emplace_back(at(mix(from, to, t), top));
         contour(cr, knots);
     }
 
@@ -77,8 +83,11 @@ struct Drape {
 
 /// The edge of a skirt that lies along one side of a leg: `side` is -1 for its front and 1 for its back.
 StrandPath alongLeg(const Limb& leg, Vec waist, double side, double size) {
-    const Vec knee = leg.at(1) + unit(leg.upper.x) * (side * 3.2 * leg.girth);
-    const Vec below = unit(unit(leg.lower.y) + Vec{side * 0.25, 0.7});
+    const Vec outward = unit(leg.upper.x) * side;
+    const double folded = progress(-dot(unit(leg.lower.y), outward), 0, 0.9);
+    const Vec knee = leg.at(1) + (outward + unit(leg.upper.y) * folded) * (3.3 * leg.girth);
+    // Below the knee it lies along a shin that pushes it, and falls straight past one that is folded away.
+    const Vec below = unit(unit(leg.lower.y) * (1 - folded) + Vec{side * 0.2, 0.5});
     const double toKnee = length(knee - waist);
     StrandPath path;
     for (std::size_t i = 0; i <= segments; ++i) {
@@ -95,7 +104,10 @@ Drape drapeOf(const Skirt& skirt, const Figure& figure) {
     const bool farLeads = dot(figure.farLeg.at(1) - figure.nearLeg.at(1), rearward) < 0;
     const Vec backOfWaist = torso.at(1.1, 0.24);
     Drape drape{alongLeg(farLeads ? figure.farLeg : figure.nearLeg, torso.at(-1.1, 0.24), -1, size),
-                alongLeg(farLeads ? figure.nearLeg : figure.farLeg, backOfWaist, 1, size), figure.phase, figure.floor,
+                alongLeg(farLeads ? figure.nearLeg : figure.farLeg, backOfWaist, 1, size),
+                torso.pelvis.y,
+                figure.phase,
+                figure.floor,
                 skirt.tatter};
 
     const StrandPath blown =
@@ -166,8 +178,12 @@ Ornament loose(const Cape& cape) {
             const Strand under{
                 .length = cape.length, .rest = torso.chest.along({-0.15, 1}), .weight = 2.2, .ripple = 0.5};
             const Strand over{.length = cape.length, .rest = torso.chest.along({1, 0.8}), .ripple = 0.8, .offbeat = 1};
-            const Drape drape{pathOf(under, figure, torso.at(-0.8, 0.95)), pathOf(over, figure, torso.at(1, 0.98)),
-                              figure.phase, figure.floor, cape.tatter};
+            const Drape drape{pathOf(under, figure, torso.at(-0.8, 0.95)),
+                              pathOf(over, figure, torso.at(1, 0.98)),
+                              torso.chest.x,
+                              figure.phase,
+                              figure.floor,
+                              cape.tatter};
             drape.paint(cr, cape.paint, cape.hem);
         }};
 }

@@ -64,12 +64,17 @@ void paintRays(cairo_t* cr, const Figure& figure, Paint energy) {
 }
 
 void paintBlaze(cairo_t* cr, const Figure& figure, Paint energy) {
-    const double heat = progress(figure.pose.blaze, 0.3, 1);
+    const double heat = progress(figure.pose.blaze, 0.35, 0.95);
     if (heat <= 0) return;
     const Saved saved(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
-    use(cr, mix(energy, whiteHot, heat).faded(heat * 0.92));
+    use(cr, mix(energy, whiteHot, heat).faded(heat));
     cairo_paint(cr);
+}
+
+void paintOrbGlow(cairo_t* cr, const Figure& figure, Paint energy) {
+    const double radius = figure.pose.orb;
+    if (radius > 0) glow(cr, orbCentre(figure), radius * 3.2, energy.faded(0.9));
 }
 
 void paintOrb(cairo_t* cr, const Figure& figure, Paint energy) {
@@ -77,7 +82,7 @@ void paintOrb(cairo_t* cr, const Figure& figure, Paint energy) {
     const double radius = figure.pose.orb * (1 + 0.07 * std::sin(figure.phase * 3));
     if (radius < 0.3) return;
     const Vec centre = orbCentre(figure);
-    glow(cr, centre, radius * 1.6 + 4, energy.faded(0.9));
+
     for (int i = 0; i < sparks; ++i) {
         // Each spark falls inward once a ripple.
         const double fallen = std::fmod(figure.phase / (2 * pi) + i * 0.37, 1.0);
@@ -85,9 +90,13 @@ void paintOrb(cairo_t* cr, const Figure& figure, Paint energy) {
         addSpike(cr, centre, i * 2 * pi / sparks + 0.4, distance, distance + 1.5 + radius * 0.5, 0.9 * fallen + 0.2);
     }
     fill(cr, mix(energy, whiteHot, 0.6));
+    circle(cr, centre, radius + 0.5);
+    fill(cr, shadeOf(energy));
     circle(cr, centre, radius);
     fill(cr, energy);
-    circle(cr, centre, radius * 0.74);
+    circle(cr, centre, radius * 0.8);
+    fill(cr, mix(energy, whiteHot, 0.6));
+    circle(cr, centre, radius * 0.6);
     fill(cr, whiteHot);
 }
 

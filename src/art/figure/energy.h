@@ -16,5 +16,6 @@ void paintBlaze(cairo_t* cr, const Figure& figure, Paint energy);
 
 /// What gathers in the hands.
 void paintOrb(cairo_t* cr, const Figure& figure, Paint energy);
+void paintOrbGlow(cairo_t* cr, const Figure& figure, Paint energy);
 
 } // namespace ember::art

@@ -40,7 +40,7 @@ enum class Depth : std::uint8_t {
     Torso,   ///< lapels, plates, buckles
     Neck,    ///< collars, scarves, beads, the inside of a hood
     Head,    ///< hair, hats, masks
-    NearArm,
+    NearArm, ///< or before the neck, while the arm is raised overhead
     Front,
 };
 

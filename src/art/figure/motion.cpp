@@ -29,7 +29,8 @@ Hand blend(const Hand& a, const Hand& b, double t) {
 }
 
 Foot blend(const Foot& a, const Foot& b, double t) {
-    return {mix(a.x, b.x, t), std::min(mix(a.y, b.y, t), floorY), mix(a.bend, b.bend, t), mix(a.point, b.point, t)};
+    return {mix(a.x, b.x, t), std::min(mix(a.y, b.y, t), std::max({a.y, b.y, floorY})), mix(a.bend, b.bend, t),
+            mix(a.point, b.point, t)};
 }
 
 Expression blend(const Expression& a, const Expression& b, double t) {
@@ -74,6 +75,15 @@ void tremble(Pose& pose, double frame) {
     pose.nearHand.y += jolt.y;
 }
 
+void heave(Pose& pose, double pixels, double frame) {
+    constexpr double framesPerBreath = 16;
+    const double sink = pixels * std::sin(2 * pi * frame / framesPerBreath);
+    for (double* y : {&pose.hip.y, &pose.farHand.y, &pose.nearHand.y}) *y += sink;
+    if (!pose.airborne) return;
+    pose.farFoot.y += sink;
+    pose.nearFoot.y += sink;
+}
+
 Vec tipOf(const Figure& figure, Striker striker) {
     const Vec farFist = figure.farArm.end.at({0, 3});
     const Vec nearFist = figure.nearArm.end.at({0, 3});
@@ -82,6 +92,9 @@ Vec tipOf(const Figure& figure, Striker striker) {
         case Striker::NearHand: return nearFist;
         case Striker::FarFoot: return figure.farLeg.end.at({-2.5, 1.5});
         case Striker::NearFoot: return figure.nearLeg.end.at({-2.5, 1.5});
+        case Striker::FarElbow: return figure.farArm.at(1);
+        case Striker::NearKnee: return figure.nearLeg.at(1);
+        case Striker::Head: return figure.head.at({-2, -2});
         case Striker::BothHands:
         case Striker::None: break;
     }
@@ -93,7 +106,7 @@ std::optional<Smear> smearAt(const Key& from, const Key& to, const Build& build,
     if (to.smear == Striker::None || frame <= from.frame + 0.01 || frame >= to.frame + smearLife) return {};
     const double head = eased(to.ease, progress(frame, from.frame, to.frame));
     const double spent = progress(frame, to.frame, to.frame + smearLife);
-    Smear smear{.width = mix(7.5, 1.5, spent) * build.height};
+    Smear smear{.width = mix(8.5, 2, spent) * build.height};
     for (std::size_t i = 0; i < smear.path.size(); ++i) {
         const double t = mix(spent * 0.7, head, static_cast<double>(i) / (smear.path.size() - 1));
         smear.path[i] = tipOf(posed(between(from, to, t), build), to.smear);
@@ -122,6 +135,7 @@ Pose mix(const Pose& from, const Pose& to, double t) {
             .orbHand = mix(from.orb > 0 ? from.orbHand : to.orbHand, to.orb > 0 ? to.orbHand : from.orbHand, t),
             .blaze = mix(from.blaze, to.blaze, t),
             .aim = mix(from.aim, to.aim, t),
+            .airborne = nearer.airborne,
             .folded = nearer.folded,
             .away = nearer.away};
 }
@@ -150,6 +164,7 @@ Pose Motion::poseAt(double frame) const {
 Moment momentOf(const Motion& motion, const Build& build, double frame) {
     Pose pose = motion.poseAt(frame);
     tremble(pose, frame);
+    heave(pose, motion.heave, frame);
     Moment moment{.figure = posed(pose, build), .energy = motion.energy};
     moment.figure.phase = 2 * pi * frame / motion.rippleFrames;
     for (double earlier = frame; Vec & air : moment.figure.air) {

@@ -17,7 +17,7 @@ enum class Ease : std::uint8_t {
     Sweep, ///< as `Smooth`, with hands and feet on arcs
 };
 
-enum class Striker : std::uint8_t { None, FarHand, NearHand, BothHands, FarFoot, NearFoot };
+enum class Striker : std::uint8_t { None, FarHand, NearHand, BothHands, FarElbow, Head, FarFoot, NearFoot, NearKnee };
 
 struct Key {
     double frame = 0;
@@ -33,6 +33,7 @@ struct Motion {
     double loopFrom = 0;
     double loopTo = 0;
     double rippleFrames = 4; ///< frames to one ripple of cloth; it divides the loop
+    double heave = 0;        ///< pixels by which the body slowly rises and sinks, to keep a long pose alive
     /// In a transformation, the frame until which the fighter still has its old look.
     double changeFrame = 0;
     std::optional<Paint> energy; ///< the colour of a special move, in place of the look's own

@@ -18,6 +18,13 @@ double coveredTo(const std::vector<Band>& bands) {
     return covered;
 }
 
+/// An arm that reaches overhead passes behind the head, so that it does not hide the face.
+bool raisesNearArm(const Figure& figure) {
+    const Frame& head = figure.head;
+    const Vec wrist = head.seen(figure.nearArm.at(2) - head.origin);
+    return wrist.y < -1 && wrist.x > -5 && figure.pose.turn > 0;
+}
+
 /// Paints each part of the body from the farthest to the nearest: bare, and then in each attire.
 class Dresser {
 public:
@@ -37,9 +44,11 @@ public:
         limb(figure_.farLeg, Depth::FarLeg);
         limb(figure_.nearLeg, Depth::NearLeg);
         torso();
+        const bool raised = raisesNearArm(figure_);
+        if (raised) limb(figure_.nearArm, Depth::NearArm);
         head();
         if (figure_.pose.folded) limb(figure_.farArm, Depth::FarArm);
-        limb(figure_.nearArm, Depth::NearArm);
+        if (!raised) limb(figure_.nearArm, Depth::NearArm);
         ornaments(Depth::Front);
     }
 
@@ -154,6 +163,7 @@ Ornament onChest(Drawing draw, Depth depth) {
 void paintFighter(cairo_t* cr, const Look& look, const Moment& moment, std::span<const Attire> layers) {
     const Paint energy = moment.energy.value_or(look.energy);
     paintRays(cr, moment.figure, energy);
+    paintOrbGlow(cr, moment.figure, energy);
     for (const Smear& smear : moment.smears) paintSmear(cr, smear, energy);
     Dresser(cr, look, moment.figure, layers, false).paint();
     paintBlaze(cr, moment.figure, energy);
@@ -164,9 +174,9 @@ void paintLayer(cairo_t* cr, const Look& look, const Moment& moment, const Attir
     const Paint energy = moment.energy.value_or(look.energy);
     Dresser(cr, look, moment.figure, {&layer, 1}, true).paint();
     paintBlaze(cr, moment.figure, energy);
-    // The fighter's picture already holds the orb, so it is added only where the layer would hide it.
+    // The fighter's own orb shows through: a layer may be borrowed from a move of another colour.
     const Saved saved(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
     paintOrb(cr, moment.figure, energy);
 }
 

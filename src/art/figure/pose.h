@@ -70,15 +70,16 @@ struct Pose {
     Foot farFoot{-9};
     Foot nearFoot{9};
     Expression face = mood::focused;
-    Vec wind{0.25, 0};   ///< blows cloth and hair; 1 is as strong as their weight
-    double roll = 0;     ///< turns the whole pose about the hip
-    double shake = 0;    ///< pixels of trembling
-    double orb = 0;      ///< radius of the energy in the hands
-    double orbHand = 0;  ///< where that is: -1 in the far hand, 0 between both, 1 in the near hand
-    double blaze = 0;    ///< 0 to 1: the body flares white
-    double aim = 0;      ///< 1 keeps the hands at their written height in any build, to meet a beam
-    bool folded = false; ///< the far forearm crosses in front of the body
-    bool away = false;   ///< faces the other way, in the middle of a spin
+    Vec wind{0.25, 0};     ///< blows cloth and hair; 1 is as strong as their weight
+    double roll = 0;       ///< turns the whole pose about the hip
+    double shake = 0;      ///< pixels of trembling
+    double orb = 0;        ///< radius of the energy in the hands
+    double orbHand = 0;    ///< where that is: -1 in the far hand, 0 between both, 1 in the near hand
+    double blaze = 0;      ///< 0 to 1: the body flares white
+    double aim = 0;        ///< 1 keeps the hands at their written height in any build, to meet a beam
+    bool airborne = false; ///< neither foot stands, however low it hangs
+    bool folded = false;   ///< the far forearm crosses in front of the body
+    bool away = false;     ///< faces the other way, in the middle of a spin
 };
 
 } // namespace ember::art

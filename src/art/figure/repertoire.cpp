@@ -12,14 +12,20 @@ namespace {
 /// By suffix.
 using Repertoire = std::map<std::string, Motion, std::less<>>;
 
+/// A teleport ends further from the victim than a chain starts, and above it.
+Strike afterTeleport(const Strike& strike) {
+    Strike lunging = aloft(strike);
+    lunging.hit = shifted(lunging.hit, {-5, 1});
+    return lunging;
+}
+
 void addChains(Repertoire& motions, const Style& style) {
     const Pose inAir = aloft(style.stance);
     for (std::size_t i = 0; i < style.groundChain.size(); ++i) {
-        // The last two hits follow a teleport, which ends off the ground.
         const bool teleports = i >= 3;
         const Strike& strike = style.groundChain[i];
         motions["Combo1Attack" + std::to_string(i + 1)] =
-            teleports ? striking(aloft(strike), inAir) : striking(strike, style.stance);
+            teleports ? striking(afterTeleport(strike), inAir) : striking(strike, style.stance);
     }
     for (std::size_t i = 0; i < style.airChain.size(); ++i) {
         motions["Combo2Attack" + std::to_string(i + 1)] = striking(aloft(style.airChain[i]), inAir);
@@ -64,8 +70,8 @@ Repertoire repertoireOf(const Style& style) {
             if (suffix == "Dead") continue;
             for (Key& key : motion.keys) key.pose = floating(key.pose);
         }
-        // A fighter that never lands enters and wins in the air.
-        motions["AirIdle"] = motions["Win"];
+        // A fighter that never lands shows this one sprite as it enters and as it wins.
+        motions["AirIdle"] = style.entrance;
     }
     return motions;
 }

@@ -62,6 +62,13 @@ Frame headOf(const Pose& pose, const Torso& torso) {
     return tipped(torso.chest.at({-0.2, -4.6}) + turned({-0.6 * size, -4.9 * size}, tilt), tilt, size);
 }
 
+/// With the hand below the shoulder, an elbow that would stick up like a wing turns away from the viewer instead.
+Vec lowered(Vec elbow, Vec shoulder, Vec fist) {
+    const Vec straight = mix(shoulder, fist, 0.47);
+    const double wing = progress(elbow.y - shoulder.y, 4, -1) * progress(fist.y - shoulder.y, 1, 5);
+    return mix(elbow, straight + Vec{0, 2}, 0.45 * wing);
+}
+
 Limb armOf(const Pose& pose, const Torso& torso, bool isNear) {
     const Build& build = torso.build;
     const Hand& hand = isNear ? pose.nearHand : pose.farHand;
@@ -72,8 +79,9 @@ Limb armOf(const Pose& pose, const Torso& torso, bool isNear) {
     Vec shoulder = torso.chest.at({(isNear ? 5.4 : -5.4) * pose.turn * build.chest, 0.7});
     shoulder = shoulder + unit(target - shoulder) * (1.4 * progress(length(target - shoulder) / build.height, 14, 20));
 
-    const auto [elbow, fist] =
+    auto [elbow, fist] =
         reach(shoulder, target, upperArmLength * build.height, (forearmLength + wristToFist) * build.height, hand.bend);
+    elbow = lowered(elbow, shoulder, fist);
     const Vec wrist = fist - unit(fist - elbow) * (wristToFist * build.height);
     Frame end = pointing(wrist, fist - elbow, build.height * build.hands);
     if (hand.bend < 0 && fist.x > shoulder.x) end.x = end.x * -1;
@@ -93,7 +101,7 @@ Limb legOf(const Pose& pose, const Torso& torso, bool isNear) {
     const double size = build.height * build.feet;
     const double forward = foot.bend < 0 ? -1 : 1;
     // A leg that props the body from behind turns its knee out toward the viewer, unless it kneels.
-    const double lifted = progress(floorY - foot.y, 0, 2.5);
+    const double lifted = pose.airborne ? 1 : progress(floorY - foot.y, 0, 2.5);
     const double propping = progress(foot.x - pose.hip.x, 1, 8) * progress(pose.hip.y, 12, 9) * (1 - lifted);
     const double bend = std::min(foot.bend, mix(1, 0.3, propping));
     const auto reachFor = [&](Vec ankle) {

@@ -2,13 +2,15 @@
 
 #include <cmath>
 
+#include "art/theme.h"
+
 namespace ember::art {
 namespace {
 
 constexpr double idleFrames = 8;
 constexpr double dashFrames = 4;
 constexpr double leapFrames = 2;
-constexpr Vec updraught{0.6, -2};
+constexpr Vec updraught{1.1, -2.1};
 
 /// A loop of `frames`, from a pose for each angle of one turn.
 Motion cycle(double frames, double rippleFrames, const std::function<Pose(double radians)>& poseAt) {
@@ -40,8 +42,8 @@ Pose drawnIn(const Pose& pose) {
             .curl = 18,
             .turn = 0.5,
             .nod = 22,
-            .farHand = {-4, -4, Grip::Fist, -0.6},
-            .nearHand = {-11, -5},
+            .farHand = {-2, 3, Grip::Fist, -0.6},
+            .nearHand = {-9, 3},
             .farFoot = pose.farFoot,
             .nearFoot = pose.nearFoot,
             .face = mood::wincing,
@@ -66,7 +68,24 @@ Motion idling(const Pose& stance, const Breath& breath) {
 }
 
 Motion hanging(const Pose& stance) {
-    return bobbing(aloft(stance), 9, 4.5);
+    return {.keys = {{0, aloft(stance)}}, .heave = 1};
+}
+
+Motion descending(std::vector<Key> keys) {
+    constexpr double descentFrames = 14;
+    for (Key& key : keys) {
+        Pose& pose = key.pose;
+        const bool crouches = pose.hip.y > 3;
+        pose = shifted(crouches ? aloft(pose) : floating(pose), {0, -7 * (1 - progress(key.frame, 0, descentFrames))});
+        pose.airborne = true;
+        pose.wind = pose.wind + Vec{0.5, -0.6};
+    }
+    return {.keys = std::move(keys), .heave = 1};
+}
+
+Motion celebrating(std::vector<Key> keys) {
+    const double heave = keys.back().pose.airborne ? 1 : 0.3;
+    return {.keys = std::move(keys), .rippleFrames = 6, .heave = heave};
 }
 
 Motion sprinting(const Pose& carriage, double pump) {
@@ -77,8 +96,8 @@ Motion sprinting(const Pose& carriage, double pump) {
         pose.nearFoot = stride(pose.hip, radians);
         pose.farHand.x += pump * swing;
         pose.nearHand.x -= pump * swing;
-        pose.farHand.y -= pump * 0.45 * swing * swing;
-        pose.nearHand.y -= pump * 0.45 * swing * swing;
+        pose.farHand.y -= pump * 0.55 * swing * (swing - 0.6);
+        pose.nearHand.y -= pump * 0.55 * swing * (swing + 0.6);
         pose.turn -= pump * 0.05 * swing;
         pose.wind = {2.4, -0.4};
         return pose;
@@ -104,12 +123,13 @@ Motion rising(const Pose& stance) {
                     .curl = -8,
                     .turn = 0.8,
                     .nod = -14,
-                    .farHand = {-13, -22, stance.farHand.grip},
-                    .nearHand = {11, -2, stance.nearHand.grip},
+                    .farHand = {-13, -26, stance.farHand.grip},
+                    .nearHand = {13, 0, stance.nearHand.grip, 0.6},
                     .farFoot = {-5, 9},
-                    .nearFoot = {5, 19.5, 1, 65},
+                    .nearFoot = {6, 20.5, 1, 65},
                     .face = stance.face,
-                    .wind = {0.6, 1.6}},
+                    .wind = {0.6, 1.6},
+                    .airborne = true},
                    leapFrames, 1);
 }
 
@@ -119,12 +139,13 @@ Motion falling(const Pose& stance) {
                     .curl = 10,
                     .turn = 0.9,
                     .nod = 12,
-                    .farHand = {-19, -15, stance.farHand.grip},
-                    .nearHand = {16, -17, stance.nearHand.grip, -0.8},
-                    .farFoot = {-7, 19.5, 1, 35},
-                    .nearFoot = {7, 13},
+                    .farHand = {-18, -9, stance.farHand.grip},
+                    .nearHand = {17, -18, stance.nearHand.grip, 0.7},
+                    .farFoot = {-8, 21.5, 1, 45},
+                    .nearFoot = {4, 13},
                     .face = stance.face,
-                    .wind = {0.7, -2.2}},
+                    .wind = {1.1, -2.2},
+                    .airborne = true},
                    leapFrames, 1);
 }
 
@@ -132,7 +153,7 @@ Motion shooting(const Pose& stance, Grip grip) {
     const Pose lead{.hip = {0, 5},
                     .lean = 8,
                     .turn = 1,
-                    .farHand = {-23, -5, grip},
+                    .farHand = {-24, -5, grip},
                     .nearHand = {5, -1, Grip::Claw},
                     .farFoot = {-11},
                     .nearFoot = {13},
@@ -161,7 +182,8 @@ Motion shooting(const Pose& stance, Grip grip) {
                      {5.33, rear},
                      {6, ready}},
             .loopTo = 6,
-            .rippleFrames = 3};
+            .rippleFrames = 3,
+            .energy = theme::cream};
 }
 
 Motion blocking(const Pose& guard) {

@@ -16,6 +16,13 @@ struct Breath {
 Motion idling(const Pose& stance, const Breath& breath);
 Motion hanging(const Pose& stance);
 
+/// Fighters wait out the round intro high above the floor, so an entrance is played there: it sinks into place through
+/// `keys`, with the feet of each pose lifted and the cloth billowing.
+Motion descending(std::vector<Key> keys);
+
+/// Holds the last of `keys`, breathing.
+Motion celebrating(std::vector<Key> keys);
+
 /// A dash in long strides under `carriage`; the hands swing `pump` pixels against the legs.
 Motion sprinting(const Pose& carriage, double pump);
 /// A dash that skims the floor in one pose.
@@ -40,8 +47,8 @@ inline constexpr Pose crossedGuard{.hip = {3, 5},
                                    .curl = 14,
                                    .turn = 0.2,
                                    .nod = 12,
-                                   .farHand = {-10, -17},
-                                   .nearHand = {-11, -11},
+                                   .farHand = {-13, -16},
+                                   .nearHand = {-12, -8},
                                    .farFoot = {-8},
                                    .nearFoot = {13},
                                    .face = mood::straining};
@@ -52,8 +59,8 @@ inline constexpr Pose poweringUp{.hip = {0, 5.5},
                                  .curl = -6,
                                  .turn = 1,
                                  .nod = -8,
-                                 .farHand = {-14, -1, Grip::Fist, -0.7},
-                                 .nearHand = {13, -1, Grip::Fist, 0.7},
+                                 .farHand = {-17, -4, Grip::Fist, 0.8},
+                                 .nearHand = {16, -4, Grip::Fist, -0.8},
                                  .farFoot = {-13},
                                  .nearFoot = {13, floorY, -0.9},
                                  .face = mood::shouting};
@@ -75,23 +82,25 @@ inline constexpr Pose armsFolded{.hip = {0, -0.6},
                                  .lean = -3,
                                  .curl = -4,
                                  .turn = 0.85,
-                                 .farHand = {4, -8.5, Grip::Fist, -0.9},
-                                 .nearHand = {-5, -7.5},
+                                 .farHand = {5, -6.5, Grip::Fist, -0.7},
+                                 .nearHand = {-5.5, -6, Grip::Fist, 0.7},
                                  .farFoot = {-6},
                                  .nearFoot = {6, floorY, -0.5},
                                  .face = mood::smug,
                                  .wind = {0.7, 0},
                                  .folded = true};
 
-inline constexpr Pose kneeling{.hip = {2, 12},
-                               .lean = 38,
-                               .curl = 12,
-                               .turn = 0.2,
-                               .nod = 22,
-                               .farHand = {-9, 7},
-                               .nearHand = {-7, 19},
-                               .farFoot = {-8},
-                               .nearFoot = {12},
-                               .face = mood::serene};
+/// In the air, hugging the knees.
+inline constexpr Pose curledUp{.hip = {3, 2},
+                               .lean = 30,
+                               .curl = 20,
+                               .turn = 0.3,
+                               .nod = 26,
+                               .farHand = {-11, 5},
+                               .nearHand = {-7, 7},
+                               .farFoot = {-2, 13},
+                               .nearFoot = {2, 14},
+                               .face = mood::serene,
+                               .airborne = true};
 
 } // namespace ember::art

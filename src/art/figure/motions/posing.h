@@ -12,12 +12,13 @@ Pose swayed(Pose pose, Vec by);
 /// All of it moved.
 Pose shifted(Pose pose, Vec by);
 
-/// Each foot that stood on the floor tucked up under the body.
+/// In mid-leap: each foot that stood on the floor is tucked up or trails.
 Pose aloft(Pose pose);
 
 /// Lifted clear of the floor, with each foot that stood on it hanging.
 Pose floating(Pose pose);
 
+Pose rolled(Pose pose, double degrees);
 Pose turnedAway(Pose pose);
 Pose withFace(Pose pose, const Expression& face);
 Pose withWind(Pose pose, Vec wind);

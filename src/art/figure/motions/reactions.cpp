@@ -26,8 +26,8 @@ constexpr Pose arched{.hip = {-2, 0},
                       .nod = -30,
                       .farHand = {-16, -11, Grip::Claw},
                       .nearHand = {12, 3, Grip::Claw},
-                      .farFoot = {-5, 19},
-                      .nearFoot = {7, 17},
+                      .farFoot = {-8, 21},
+                      .nearFoot = {7, 18},
                       .face = mood::howling,
                       .roll = -14};
 
@@ -38,8 +38,8 @@ constexpr Pose flailing{.hip = {0, 1},
                         .nod = -6,
                         .farHand = {-17, -18, Grip::Claw},
                         .nearHand = {-12, -2, Grip::Claw},
-                        .farFoot = {-9, 14},
-                        .nearFoot = {1, 21},
+                        .farFoot = {-13, 15},
+                        .nearFoot = {1, 23},
                         .face = mood::wincing,
                         .roll = -32};
 
@@ -50,8 +50,8 @@ constexpr Pose limp{.hip = {-1, 3},
                     .nod = -18,
                     .farHand = {-18, -10, Grip::Blade},
                     .nearHand = {14, 1, Grip::Blade},
-                    .farFoot = {-3, 18},
-                    .nearFoot = {5, 21},
+                    .farFoot = {-7, 21},
+                    .nearFoot = {3, 25},
                     .face = mood::howling,
                     .roll = -52};
 
@@ -69,15 +69,16 @@ constexpr Pose lying{.hip = {-3, 17.6},
 /// Snaps into `pose`, overshoots, and then tumbles on by `tumble` degrees with the limbs paddling.
 Motion thrown(Pose pose, double tumble) {
     pose.wind = {-2.2, -0.6};
+    pose.airborne = true;
     Pose struck = withFace(pose, mood::stunned);
     struck.roll *= 0.5;
-    struck.blaze = 0.5;
+
     Pose later = pose;
     later.roll += tumble;
     later.farHand.y -= 5;
     later.nearHand.y -= 4;
-    later.farFoot.x += 4;
-    later.nearFoot.x -= 4;
+    later.farFoot.y -= 3;
+    later.nearFoot.x += 3;
     return {.keys = {{0, struck}, {3 * step, pose, Ease::Snap}, {2, later}, {4, mix(pose, later, 0.4)}},
             .rippleFrames = 6 * step};
 }
@@ -85,17 +86,17 @@ Motion thrown(Pose pose, double tumble) {
 } // namespace
 
 Motion flinching(const Pose& stance) {
-    Pose snapped{.hip = {2, 2.5},
-                 .lean = -16,
-                 .curl = -12,
-                 .turn = 0.9,
-                 .nod = -26,
-                 .farHand = {-13, -10, Grip::Claw},
-                 .nearHand = {9, -1, Grip::Claw},
-                 .farFoot = {-11, 20, 1, -10},
-                 .nearFoot = {11},
-                 .face = mood::stunned,
-                 .wind = {-1.6, -0.6}};
+    const Pose snapped{.hip = {2, 2.5},
+                       .lean = -16,
+                       .curl = -12,
+                       .turn = 0.9,
+                       .nod = -26,
+                       .farHand = {-13, -10, Grip::Claw},
+                       .nearHand = {9, -1, Grip::Claw},
+                       .farFoot = {-11, 20, 1, -10},
+                       .nearFoot = {11},
+                       .face = mood::stunned,
+                       .wind = {-1.6, -0.6}};
     const Pose reeling{.hip = {5, 4.5},
                        .lean = 16,
                        .curl = 22,

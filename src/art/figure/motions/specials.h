@@ -1,5 +1,6 @@
 #pragma once
 
+#include "art/effects/energy.h"
 #include "art/figure/motions/posing.h"
 
 namespace ember::art {
@@ -19,22 +20,11 @@ struct Launch {
     Ease path = Ease::Drive;
 };
 
-Special launching(const Launch& launch, const Pose& stance, double fireFrame, Paint energy);
+/// `energy` is that of the beam or ball that the move fires.
+Special launching(const Launch& launch, const Pose& stance, double fireFrame, const effects::Energy& energy);
 
 /// A launch whose first frames are those of its hold, for the hair and outfits that have one sprite for both.
-Special launchingFromHold(const Launch& launch, double fireFrame, Paint energy);
-
-/// The colours of the beams and balls, as they gather.
-namespace charges {
-inline constexpr Paint azure = rgb(0x4fc8ff);
-inline constexpr Paint scarlet = rgb(0xff4a4a);
-inline constexpr Paint amber = rgb(0xff9a30);
-inline constexpr Paint gold = rgb(0xffd84a);
-inline constexpr Paint jade = rgb(0x58f0a0);
-inline constexpr Paint violet = rgb(0xb060ff);
-inline constexpr Paint rose = rgb(0xff6ab8);
-inline constexpr Paint frost = rgb(0xa8f0ff);
-} // namespace charges
+Special launchingFromHold(const Launch& launch, double fireFrame, const effects::Energy& energy);
 
 namespace launches {
 extern const Launch wheel;       ///< the hands circle apart, close on the energy and push

@@ -68,20 +68,12 @@ Style automaton() {
         .groundChain = {withGrip(jab, Grip::Blade), withGrip(cross, Grip::Blade), doublePalm, risingKick, hammer},
         .airChain = {snapKick, backfist, dropKick},
         .charge = charging(radiant, 0, 6),
-        .specials = {launching(launches::bracedPalm, stance, 8, charges::amber),
-                     launching(launches::twinPalms, stance, 8, charges::frost)},
-        .entrance = {{{0, dormant},
-                      {8, dormant},
-                      {10, calibrating, Ease::Snap},
-                      {16, calibrating},
-                      {18, radiant, Ease::Snap},
-                      {24, radiant},
-                      {26, stance, Ease::Snap}}},
-        .win = {{{0, dormant},
-                 {2, dormant},
-                 {3.2, calibrating, Ease::Snap},
-                 {5.2, calibrating},
-                 {7, radiant, Ease::Snap}}},
+        .specials = {launching(launches::bracedPalm, stance, 8, effects::fire),
+                     launching(launches::twinPalms, stance, 8, effects::frost)},
+        .entrance = descending(
+            {{0, dormant}, {14, dormant}, {16, calibrating, Ease::Snap}, {22, calibrating}, {24, radiant, Ease::Snap}}),
+        .win = celebrating(
+            {{0, dormant}, {2, dormant}, {3.2, calibrating, Ease::Snap}, {5.2, calibrating}, {7, radiant, Ease::Snap}}),
         .hovers = true,
     };
 }

@@ -89,15 +89,16 @@ Style eclipse() {
         .groundChain = {withGrip(backfist, Grip::Blade), knee, axeKick, withGrip(cross, Grip::Palm), spinKick},
         .airChain = {chop, roundhouse, rake},
         .charge = charging(ascendant, 0, 6),
-        .specials = {launching(launches::pointing, stance, 8, charges::violet),
-                     launching(launches::sunrise, stance, 10, charges::violet)},
-        .entrance = {{{0, shifted(aloft(armsFolded), {0, -10})},
-                      {8, shifted(ascendant, {0, -6})},
-                      {15, ascendant},
-                      {19, armsFolded},
-                      {23, armsFolded},
-                      {28, stance}}},
-        .win = {{{0, stance}, {3, withHands(stance, {-9, -10, Grip::Claw}, {6, -2})}, {8, grasping}}},
+        .specials = {launching(launches::pointing, stance, 8, effects::violet),
+                     launching(launches::sunrise, stance, 10, effects::violet)},
+        .entrance = descending({{0, withFace(armsFolded, mood::serene)},
+                                {14, armsFolded},
+                                {20, ascendant, Ease::Sweep},
+                                {23, ascendant},
+                                {27, grasping},
+                                {33, grasping},
+                                {38, stance}}),
+        .win = celebrating({{0, stance}, {3, withHands(stance, {-9, -10, Grip::Claw}, {6, -2})}, {8, grasping}}),
     };
 }
 
@@ -109,8 +110,8 @@ Style eclipseShattered() {
     style.blastGrip = Grip::Claw;
     style.groundChain = {withGrip(chop, Grip::Claw), rake, withGrip(overhand, Grip::Claw), knee, spinKick};
     style.charge = charging(bursting, 0, 6);
-    style.specials = {launching(launches::lungingClaw, feralStance, 8, charges::scarlet),
-                      launching(launches::sunrise, feralStance, 10, charges::scarlet)};
+    style.specials = {launching(launches::lungingClaw, feralStance, 8, effects::scarlet),
+                      launching(launches::sunrise, feralStance, 10, effects::scarlet)};
     style.win.keys.front().pose = feralStance;
     return style;
 }

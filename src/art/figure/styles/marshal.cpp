@@ -1,4 +1,4 @@
-// Marshal: a duellist with one hand behind his back, until the coat comes off.
+// Marshal: a duellist with one hand on his hip, until the coat comes off.
 
 #include "art/figure/styles/styles.h"
 
@@ -9,8 +9,8 @@ constexpr Pose stance{.hip = {1, 1},
                       .lean = -1,
                       .curl = -5,
                       .turn = 0.95,
-                      .farHand = {-17, -11, Grip::Blade},
-                      .nearHand = {6, -2},
+                      .farHand = {-18, -11, Grip::Blade},
+                      .nearHand = {7, -3, Grip::Fist, 0.7},
                       .farFoot = {-8},
                       .nearFoot = {9}};
 
@@ -93,16 +93,16 @@ Style marshal() {
         .groundChain = {backfist, withGrip(cross, Grip::Blade), pushKick, chop, risingKick},
         .airChain = {backfist, snapKick, sideKick},
         .charge = charging(poweringUp, 2, 4),
-        .specials = {launching(launches::pointing, stance, 6, charges::gold),
-                     launching(launches::drivenFist, stance, 8, charges::amber)},
-        .entrance = {{{0, atEase},
-                      {6, atEase},
-                      {8, saluting, Ease::Sweep},
-                      {14, saluting},
-                      {16, commanding, Ease::Snap},
-                      {22, commanding},
-                      {27, stance}}},
-        .win = {{{0, stance}, {3, atEase}, {5, atEase}, {7, withFace(saluting, mood::smug), Ease::Sweep}}},
+        .specials = {launching(launches::pointing, stance, 6, effects::volt),
+                     launching(launches::drivenFist, stance, 8, effects::jade)},
+        .entrance = descending({{0, atEase},
+                                {12, atEase},
+                                {14, saluting, Ease::Sweep},
+                                {20, saluting},
+                                {22, commanding, Ease::Snap},
+                                {28, commanding},
+                                {33, stance}}),
+        .win = celebrating({{0, stance}, {3, atEase}, {5, atEase}, {7, withFace(saluting, mood::smug), Ease::Sweep}}),
     };
 }
 
@@ -114,9 +114,9 @@ Style marshalUnbound() {
     style.guard = crossedGuard;
     style.blastGrip = Grip::Fist;
     style.groundChain = {jab, elbow, cross, hammer, uppercut};
-    style.specials = {launching(launches::thunderclap, unboundStance, 6, charges::gold),
-                      launching(launches::drivenFist, unboundStance, 8, charges::amber)};
-    style.win = {{{0, unboundStance}, {3, bursting, Ease::Snap}, {6, bursting}, {10, armsFolded}}};
+    style.specials = {launching(launches::thunderclap, unboundStance, 6, effects::volt),
+                      launching(launches::drivenFist, unboundStance, 8, effects::jade)};
+    style.win = celebrating({{0, unboundStance}, {3, bursting, Ease::Snap}, {6, bursting}, {10, armsFolded}});
     return style;
 }
 

@@ -57,7 +57,7 @@ constexpr Pose skyward{.hip = {1, 3},
                        .turn = 1,
                        .nod = -18,
                        .farHand = {-18, -25, Grip::Point},
-                       .nearHand = {10, -17, Grip::Fist, -1},
+                       .nearHand = {17, -17, Grip::Fist, -1},
                        .farFoot = {-13},
                        .nearFoot = {11, floorY, -0.9},
                        .face = mood::cheering,
@@ -74,7 +74,7 @@ Special rush() {
     motion.keys.push_back({13.3, uppercut.windUp});
     addBlow(motion, uppercut, 15);
     motion.keys.insert(motion.keys.end(),
-                       {{16.6, shifted(aloft(withFace(uppercut.hit, mood::shouting)), {0, -6}), Ease::Snap},
+                       {{16.6, shifted(aloft(withFace(uppercut.hit, mood::shouting)), {0, -5}), Ease::Snap},
                         {19, flexing, Ease::Drive}});
     return {motion, idling(stance, {})};
 }
@@ -90,19 +90,19 @@ Style primo() {
         .groundChain = {chop, headbutt, dropKick, uppercut, hammer},
         .airChain = {elbow, lariat, flipKick},
         .charge = charging(withFace(flexing, mood::shouting), 1, 4),
-        .specials = {launching(launches::hurlDown, stance, 8, charges::frost), rush()},
-        .entrance = {{{0, akimbo},
-                      {7, akimbo},
-                      {10, skyward, Ease::Snap},
-                      {15, skyward},
-                      {18, flexing, Ease::Snap},
-                      {23, flexing},
-                      {28, stance}}},
-        .win = {{{0, stance},
-                 {2.4, skyward, Ease::Snap},
-                 {5, skyward},
-                 {7, swayed(flexing, {0, 3})},
-                 {9, flexing, Ease::Snap}}},
+        .specials = {launching(launches::hurlDown, stance, 8, effects::amber), rush()},
+        .entrance = descending({{0, akimbo},
+                                {13, akimbo},
+                                {16, skyward, Ease::Snap},
+                                {21, skyward},
+                                {24, flexing, Ease::Snap},
+                                {29, flexing},
+                                {34, stance}}),
+        .win = celebrating({{0, stance},
+                            {2.4, skyward, Ease::Snap},
+                            {5, skyward},
+                            {7, swayed(flexing, {0, 3})},
+                            {9, flexing, Ease::Snap}}),
     };
 }
 

@@ -18,8 +18,8 @@ struct Style {
     std::array<Strike, 3> airChain;
     Motion charge;
     std::vector<Special> specials;
-    Motion entrance; ///< ends in the stance by frame 28
-    Motion win;      ///< rests on frame 12
+    Motion entrance; ///< ends in the stance by frame 40
+    Motion win;
     std::optional<Motion> transformation;
     bool hovers = false;
 };

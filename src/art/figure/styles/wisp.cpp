@@ -102,13 +102,9 @@ Style wisp() {
         .groundChain = {withGrip(jab, Grip::Blade), withGrip(cross, Grip::Palm), risingKick, doublePalm, axeKick},
         .airChain = {chop, snapKick, spinKick},
         .charge = charging(unfurled, 1, 3),
-        .specials = {rush(), launching(launches::castDown, stance, 8, charges::frost)},
-        .entrance = {{{0, shifted(furled, {0, -14})},
-                      {10, shifted(furled, {0, -4})},
-                      {14, shifted(unfurled, {0, -5}), Ease::Sweep},
-                      {20, unfurled},
-                      {27, stance}}},
-        .win = {{{0, stance}, {2, furled}, {4, turnedAway(unfurled)}, {6, unfurled}, {11, curtsey}}},
+        .specials = {rush(), launching(launches::castDown, stance, 8, effects::amber)},
+        .entrance = descending({{0, furled}, {16, furled}, {20, unfurled, Ease::Sweep}, {26, unfurled}, {33, stance}}),
+        .win = celebrating({{0, stance}, {2, furled}, {4, turnedAway(unfurled)}, {6, unfurled}, {11, curtsey}}),
     };
 }
 
