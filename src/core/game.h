@@ -52,6 +52,12 @@ struct Globals {
     Real special1;
     Real special2;
 
+    // The same for the computer's base fighter, whose layers nothing creates.
+    Real hair2Number;
+    Real ropa2Number;
+    Real player2Special1;
+    Real player2Special2;
+
     std::string interID;       ///< the advert unit
     bool interCargado = false; ///< an advert is being loaded
     bool callInter = false;    ///< an advert has been shown, and the next is not yet asked for
