@@ -55,24 +55,9 @@ inline constexpr LauncherFamily overheadBlast{.wall = Wall::AlwaysAtOwnDepth,
                                               .speed = 36,
                                               .fall = 30};
 
-/// Where a ball that is thrown from the shoulder starts.
-inline constexpr Vec shoulder{20, -6};
-
 /// Thrown from the caster's feet.
 inline Shot lowBall(SpriteRef sprite) {
     return ball({.sprite = sprite, .at = {0, 20}, .mirroredLeft = true});
-}
-
-/// Mirrored both ways when thrown to the left.
-inline Shot flippedBall() {
-    Shot shot = ball({"sFighter2Special", {10, -6}});
-    shot.left.head.scale = {-1, -1};
-    return shot;
-}
-
-/// To `distance` beyond the opponent, or short of it if it is cornered, at the fighter's own height.
-inline Verb getBehind(double distance) {
-    return [=](Fighter& f) { f.crossOver(distance); };
 }
 
 inline Strike rushOpener(double areaSpeed) {

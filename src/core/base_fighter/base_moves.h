@@ -45,7 +45,7 @@ extern const Melee IAState_Fighter1AttackDown;
 extern const Transformation IAState_Fighter1Transform;
 extern const Timeline IAState_Fighter1Form1Special2;
 
-/// The base fighter's charge aura in each of its six forms.
+/// The base fighter's charge aura in each of its six forms, and none beyond them.
 ByForm<SpriteRef> baseAuras();
 
 /// One of the three blows that come before the base fighter's rising beam.

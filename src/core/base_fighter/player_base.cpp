@@ -21,7 +21,7 @@ const Melee PlayerState_Fighter1AirAttack3{playerAirHit3,    {.sprite = "Fighter
 // clang-format on
 
 ByForm<SpriteRef> baseAuras() {
-    return {"sAura", "sAuraBurst", "sAuraBurst2", "sAuraGod", "sBlueAura", "sTrevylAura"};
+    return {"sAura", "sAuraBurst", "sAuraBurst2", "sAuraGod", "sBlueAura", "sTrevylAura", {}};
 }
 
 const Charge PlayerState_Fighter1Charge{{.falls = true, .auraForemost = true, .control = playerCharge.control},

@@ -46,6 +46,12 @@ Shot ball(const BallRow& row) {
         .isBall = true};
 }
 
+Shot flippedBall() {
+    Shot shot = ball({"sFighter2Special", {10, -6}});
+    shot.left.head.scale = {-1, -1};
+    return shot;
+}
+
 Shot standingHead(SpriteRef sprite) {
     return {.right = {{.sprite = sprite, .scale = mirrored}}, .left = {{.sprite = sprite}}};
 }

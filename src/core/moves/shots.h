@@ -52,6 +52,8 @@ struct BallRow {
     bool mirroredLeft = false;
 };
 Shot ball(const BallRow& row);
+/// Mirrored both ways when thrown to the left.
+Shot flippedBall();
 
 /// Stays where the caster stands, mirrored like it, and hurts as a beam does.
 Shot standingHead(SpriteRef sprite);
@@ -64,6 +66,8 @@ Shot unseen(Shot shot);
 
 /// Where a ball that is thrown down from over the opponent starts.
 inline constexpr Vec overhead{10, -10};
+/// Where a ball that is thrown from the shoulder starts.
+inline constexpr Vec shoulder{20, -6};
 
 /// How far from the caster a level beam's head and body start.
 struct Reach {

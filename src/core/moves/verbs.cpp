@@ -5,8 +5,6 @@
 namespace ember {
 namespace {
 
-constexpr double drainPerStep = 0.35;
-
 void raiseWall(Fighter& f, Wall wall) {
     if (wall != Wall::AlwaysAtOwnDepth && f.room.exists(objSpecialWall)) return;
     const bool atCaster = wall == Wall::BehindCaster || wall == Wall::AtCasterDepth;
@@ -62,6 +60,10 @@ Verb dashLevelWith(double distance) {
     return [=](Fighter& f) { f.moveTo(f.opponent().position() + Vec{distance * f.mirroring(), 0}); };
 }
 
+Verb getBehind(double distance) {
+    return [=](Fighter& f) { f.crossOver(distance); };
+}
+
 Verb leapOver() {
     return [](Fighter& f) {
         f.crossOver(50);
@@ -98,8 +100,8 @@ Verb strikeUnless(const State& reaction, const Strike& strike) {
     };
 }
 
-Verb drain() {
-    return [](Fighter& f) { f.opponent().loseHealth(drainPerStep); };
+Verb drain(double health) {
+    return [=](Fighter& f) { f.opponent().loseHealth(health); };
 }
 
 Verb pay() {

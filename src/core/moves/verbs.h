@@ -34,6 +34,8 @@ Verb play(const Sound& sound);
 Verb dashTo(double distance);
 /// The same, at the opponent's height.
 Verb dashLevelWith(double distance);
+/// To `distance` beyond the opponent, or short of it if it is cornered, at the fighter's own height.
+Verb getBehind(double distance);
 /// To 50 px beyond the opponent, or short of it if it is cornered, and 40 px above it.
 Verb leapOver();
 /// To 30 px from the opponent, at its height: on its left, unless a wall is within 100 px to its right.
@@ -48,8 +50,8 @@ Verb pinOpponentAcross();
 Verb strike(const Strike& strike);
 /// Strikes only if the opponent has left `reaction`.
 Verb strikeUnless(const State& reaction, const Strike& strike);
-/// Takes 0.35 of the opponent's health, touching or not.
-Verb drain();
+/// Takes some of the opponent's health, touching or not.
+Verb drain(double health = 0.35);
 
 /// Costs 100 ki, whether the fighter has that much or not.
 Verb pay();
