@@ -1,4 +1,4 @@
-// Throws two balls: one after a dash, one from where it stands.
+// Cinder, as an opponent, throws two balls: one after a dash, one from where it stands.
 
 #include "core/moves/moves.h"
 #include "opponents/borrowed_moves.h"

@@ -1,4 +1,4 @@
-// Has the Challenger's blows and charge, two beams without a flash, and a second form.
+// Marshal, as an opponent, has the Challenger's blows and charge, two beams without a flash, and a second form.
 
 #include "core/base_fighter/base_moves.h"
 #include "opponents/opponents.h"

@@ -1,4 +1,4 @@
-// Has a rush, a ball from overhead that it winds up in silence, and a second form.
+// Wisp, as an opponent, has a rush, a ball from overhead that it winds up in silence, and a second form.
 
 #include "core/moves/moves.h"
 #include "opponents/opponents.h"

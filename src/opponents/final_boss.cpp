@@ -1,4 +1,4 @@
-// Has three forms and two balls, the second thrown after a dash.
+// Bastion, as an opponent, has three forms and two balls, the second thrown after a dash.
 
 #include "core/moves/moves.h"
 #include "opponents/borrowed_moves.h"

@@ -1,4 +1,4 @@
-// Opens its chains with the Challenger's blows, and has a beam and a dark ball from overhead.
+// Nembra, as an opponent, opens its chains with the Challenger's blows, and has a beam and a dark ball from overhead.
 
 #include "core/base_fighter/base_moves.h"
 #include "opponents/opponents.h"

@@ -1,4 +1,4 @@
-// Has a ball from overhead, and a rush that ends by launching player one.
+// Primo, as an opponent, has a ball from overhead, and a rush that ends by launching player one.
 
 #include "core/moves/moves.h"
 #include "opponents/opponents.h"

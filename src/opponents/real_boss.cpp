@@ -1,4 +1,4 @@
-// Has two balls, which change with its second form.
+// Eclipse, as an opponent, has two balls, which change with its second form.
 
 #include "core/moves/moves.h"
 #include "opponents/borrowed_moves.h"

@@ -1,4 +1,4 @@
-// Has a dark ball from overhead and a red beam.
+// Rogue, as an opponent, has a dark ball from overhead and a red beam.
 
 #include "core/moves/moves.h"
 #include "opponents/opponents.h"

@@ -1,4 +1,4 @@
-// Has a fast ball, and a fast beam with a long wind-up.
+// Sting, as an opponent, has a fast ball, and a fast beam with a long wind-up.
 
 #include "core/moves/moves.h"
 #include "opponents/opponents.h"

@@ -1,4 +1,4 @@
-// Has the Challenger's blows and charge, and two quick beams.
+// Telay, as an opponent, has the Challenger's blows and charge, and two quick beams.
 
 #include "core/base_fighter/base_moves.h"
 #include "opponents/opponents.h"

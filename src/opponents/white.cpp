@@ -1,4 +1,4 @@
-// Hovers as it enters and wins, and winds up both its balls in silence.
+// White, as an opponent, hovers as it enters and wins, and winds up both its balls in silence.
 
 #include "core/moves/moves.h"
 #include "opponents/opponents.h"

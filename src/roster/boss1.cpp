@@ -1,4 +1,4 @@
-// Throws two balls: one after a dash, one from where it stands.
+// Cinder throws two balls: one after a dash, one from where it stands.
 
 #include "core/moves/moves.h"
 #include "extra_player_moves/yuvane.h"

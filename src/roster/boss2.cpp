@@ -1,4 +1,4 @@
-// Has the Challenger's blows and charge, two beams and a second form.
+// Marshal has the Challenger's blows and charge, two beams and a second form.
 
 #include "core/base_fighter/base_moves.h"
 #include "roster/roster.h"

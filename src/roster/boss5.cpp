@@ -1,4 +1,4 @@
-// Jumps lower than the others, and has a rush, a ball from overhead and a second form.
+// Wisp jumps lower than the others, and has a rush, a ball from overhead and a second form.
 
 #include "core/moves/moves.h"
 #include "roster/borrowed_moves.h"

@@ -1,4 +1,4 @@
-// Has the quickest ball from overhead, and the beam with the longest wind-up.
+// Thorn has the quickest ball from overhead, and the beam with the longest wind-up.
 
 #include "core/base_fighter/base_moves.h"
 #include "roster/borrowed_moves.h"

@@ -1,4 +1,4 @@
-// Has three forms and two balls, the second thrown after a dash.
+// Bastion has three forms and two balls, the second thrown after a dash.
 
 #include "core/moves/moves.h"
 #include "roster/borrowed_moves.h"

@@ -1,4 +1,4 @@
-// Opens its chains with the Challenger's blows, and has a beam and a ball from overhead.
+// Nembra opens its chains with the Challenger's blows, and has a beam and a ball from overhead.
 
 #include "core/base_fighter/base_moves.h"
 #include "roster/roster.h"

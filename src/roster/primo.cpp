@@ -1,4 +1,4 @@
-// Has a ball from overhead, and a rush that ends by launching the opponent.
+// Primo has a ball from overhead, and a rush that ends by launching the opponent.
 
 #include "core/moves/moves.h"
 #include "roster/roster.h"

@@ -1,4 +1,4 @@
-// Has two balls, which change with its second form, as does its last hit.
+// Eclipse has two balls, which change with its second form, as does its last hit.
 
 #include "core/moves/moves.h"
 #include "roster/borrowed_moves.h"

@@ -1,4 +1,4 @@
-// Has a dark ball from overhead and a red beam.
+// Rogue has a dark ball from overhead and a red beam.
 
 #include "core/moves/moves.h"
 #include "roster/roster.h"
@@ -12,7 +12,9 @@ const Charge PlayerState_RogueCharge{playerCharge, {.loop = FrameLoop{4, 1}, .au
 const Melee PlayerState_RogueAttack    {playerHit1,    {.sprite = "RogueHitbox1"}};
 const Melee PlayerState_RogueAttack2   {playerHit2,    {.sprite = "RogueHitbox2"}};
 const Melee PlayerState_RogueAttack3   {playerHit3,    {.kind = &objHitbox3, .sprite = "RogueHitbox3", .inFront = 16}};
-const Melee PlayerState_RogueAttack4   {playerHit4,    {.kind = &objHitbox4, .sprite = "RogueHitbox4", .inFront = 16}};
+// The third hit bounces the opponent high, and the fifth starts only from the ground: the window outlasts the fall.
+const Melee PlayerState_RogueAttack4   {playerHit4,    {.kind = &objHitbox4, .sprite = "RogueHitbox4", .inFront = 16,
+                                                        .window = 20}};
 const Melee PlayerState_RogueAttack5   {playerHit5,    {.sprite = "RogueHitbox5", .inFront = 10,
                                                         .areaSpeed = fightersOwnSpeed}};
 const Melee PlayerState_RogueAirAttack {playerAirHit1, {.sprite = "RogueHitbox6", .inFront = 10, .areaSpeed = 0.4}};

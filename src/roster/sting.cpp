@@ -1,4 +1,4 @@
-// Has a ball, and a beam with a long wind-up.
+// Sting has a ball, and a beam with a long wind-up.
 
 #include "core/moves/moves.h"
 #include "roster/roster.h"

@@ -1,4 +1,4 @@
-// Hovers as it enters and wins, and throws two balls, the first after a dash.
+// White hovers as it enters and wins, and throws two balls, the first after a dash.
 
 #include "core/moves/moves.h"
 #include "roster/borrowed_moves.h"
