@@ -21,14 +21,9 @@ const Timeline IAState_LuskSpecial1{Special::One, Brake::Both, {
                           .release = Release::Bang, .hold = Special::One})}),
 }};
 
-const Timeline IAState_LuskSpecial2{Special::Two, Brake::Both, {
-    onEntry({closeUp(Wall::AtOwnDepth, WindUp::Fanfare)}),
-    atFrame(1, {dashLevelWith(35)}),
-    atFrame(2, {strike(rushOpener(perSecond(10)))}),
-    atFrame(3, {abortUnless(PlayerState_Hurt), resumeCloseUp()}),
-    betweenFrames(14, 25, {strikeUnless(PlayerState_Hurt, flurryBlow(objHitbox1, perSecond(10))), drain()}),
-    fromFrame(26, {endCloseUp(), pay(), finish()}),
-}};
+const Rush IAState_LuskSpecial2{
+    computerRush, {.special = Special::Two, .sprite = "LuskSpecial2", .flurryAfter = 14, .flurryBefore = 25,
+                   .endFrame = 26, .wall = Wall::AtOwnDepth}};
 // clang-format on
 
 } // namespace

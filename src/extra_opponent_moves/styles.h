@@ -64,8 +64,4 @@ inline Strike rushOpener(double areaSpeed) {
     return {.kind = &objHitbox1Special, .sprite = "LuskSpecial2", .startFrame = 2, .areaSpeed = areaSpeed};
 }
 
-inline Strike flurryBlow(const HitAreaKind& kind, double areaSpeed) {
-    return {.kind = &kind, .sprite = "Fighter2Form1Special2Hitbox", .startFrame = 4, .areaSpeed = areaSpeed};
-}
-
 } // namespace ember::extra_opponent

@@ -5,10 +5,9 @@ namespace {
 
 std::vector<Cue> cuesOf(const RushStyle& style, const RushRow& row) {
     const Strike opener{.kind = &style.opener, .sprite = row.sprite, .startFrame = 2, .areaSpeed = style.areaSpeed};
-    const Strike flurry{
-        .kind = &style.flurry, .sprite = "Fighter2Form1Special2Hitbox", .startFrame = 4, .areaSpeed = style.areaSpeed};
+    const Strike flurry = flurryBlow(style.flurry, style.areaSpeed);
     std::vector<Cue> cues{
-        onEntry({closeUp(Wall::BehindCaster, WindUp::Fanfare)}),
+        onEntry({closeUp(row.wall, WindUp::Fanfare)}),
         atFrame(1, {dashLevelWith(35)}),
         atFrame(2, {strike(opener)}),
         atFrame(3, {abortUnless(style.flinch), resumeCloseUp()}),
@@ -24,6 +23,10 @@ std::vector<Cue> cuesOf(const RushStyle& style, const RushRow& row) {
 }
 
 } // namespace
+
+Strike flurryBlow(const HitAreaKind& kind, double areaSpeed) {
+    return {.kind = &kind, .sprite = "Fighter2Form1Special2Hitbox", .startFrame = 4, .areaSpeed = areaSpeed};
+}
 
 Rush::Rush(const RushStyle& style, const RushRow& row) : Timeline(row.special, Brake::Both, cuesOf(style, row)) {}
 

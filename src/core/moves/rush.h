@@ -26,7 +26,11 @@ struct RushRow {
     int flurryBefore = 0;
     std::optional<int> finisherFrame;
     int endFrame = 0;
+    Wall wall = Wall::BehindCaster;
 };
+
+/// One of the blows that follow a rush's opener.
+Strike flurryBlow(const HitAreaKind& kind, double areaSpeed);
 
 class Rush final : public Timeline {
 public:
