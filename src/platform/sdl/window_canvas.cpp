@@ -8,8 +8,8 @@
 namespace ember::sdl {
 namespace {
 
-/// The cache holds as many pixels as this many ports: 56 MB at 1280 x 720.
-constexpr double portsCached = 16;
+/// The cache holds as many pixels as this many ports: 49 MB at 1280 x 720.
+constexpr double portsCached = 14;
 
 constexpr int framesToSettle = roomSpeed / 4;
 
