@@ -15,13 +15,13 @@ struct TextLine {
     double size;
     float scale;
 
-    friend auto operator<=>(const TextLine&, const TextLine&) = default;
+    friend auto operator<=>(const TextLine&, const TextLine&) = default; // NOLINT(modernize-use-nullptr)
 };
 
 struct Disc {
     int radius;
 
-    friend auto operator<=>(const Disc&, const Disc&) = default;
+    friend auto operator<=>(const Disc&, const Disc&) = default; // NOLINT(modernize-use-nullptr)
 };
 
 /// Keeps the pictures that were asked for most recently, and has them painted on other threads.

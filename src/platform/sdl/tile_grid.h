@@ -15,7 +15,7 @@ struct Tile {
     int column;
     int row;
 
-    friend auto operator<=>(const Tile&, const Tile&) = default;
+    friend auto operator<=>(const Tile&, const Tile&) = default; // NOLINT(modernize-use-nullptr)
 };
 
 /// How a sprite's pictures are cut up at one scale.
