@@ -113,15 +113,17 @@ private:
     /// Starts inside the upper bone's round end without a line, but for the crease of a bent joint.
     void weldToUpperBone() {
         const Vec upper = unit(limb_.upper.y);
+        // An outer band starts further up, so that no thread of what it covers shows at the joint.
+        const Vec overlap = along_ * -std::clamp(band_.puff * 2, 0.0, 0.7);
         for (Rim* rim : {&rims_.front(), &rims_.back()}) {
             const double buried = progress(-dot(unit(rim->ink), upper), 0.1, 0.6);
-            rim->knot.isCorner = true;
+            rim->knot = {rim->knot.at + overlap, corner};
             rim->ink = rim->ink * (1 - buried);
             // The shade carries on from the upper bone's without a step.
             const double away = dot(unit(rim->light), upper);
             if (length(rim->light) > 0) rim->light = rim->light * (1 - buried) - along_ * (0.35 + std::abs(away) * 0.3);
         }
-        rims_.push_back({{limb_.at(1) - along_ * 0.4, corner}, along_ * 2, along_ * -0.6});
+        rims_.push_back({{limb_.at(1) + overlap - along_ * 0.4, corner}, along_ * 2, along_ * -0.6});
     }
 
     const Limb& limb_;
@@ -144,17 +146,18 @@ void paintFist(cairo_t* cr, Paint paint) {
 
 void paintPalm(cairo_t* cr, Paint paint) {
     contour(cr, {{-1.4, -0.1},
-                 {-2.6, 0.9},
-                 {-4.9, 1.1},
-                 {-5.1, 2.1},
-                 {-2.6, 3.1},
-                 {0.4, 3.1},
-                 {2.5, 3.9},
-                 {3, 3},
-                 {1.7, 1.5},
+                 {-2.7, 0.3},
+                 {-5, 0.2},
+                 {-5.6, 1.3},
+                 {-5, 2.8},
+                 {-2.4, 3.7},
+                 {0.2, 3.8},
+                 {1.6, 2.6},
                  {1.4, -0.1}});
     inked(cr, paint, 0.7);
-    polyline(cr, {{-4.6, 1.8}, {-2.6, 2.1}});
+    polyline(cr, {{-5.2, 1.1}, {-3.3, 1.5}});
+    polyline(cr, {{-5, 2.1}, {-3.3, 2.5}});
+    curve(cr, {{-1.7, 3.6}, {-1.5, 2.5}, {-0.2, 2.1}});
     crease(cr);
 }
 
@@ -176,18 +179,22 @@ void paintBlade(cairo_t* cr, Paint paint) {
 
 void paintClaw(cairo_t* cr, Paint paint) {
     contour(cr, {{-1.4, -0.1},
-                 {-3.1, 1.5},
-                 {-3.6, 4, corner},
-                 {-1.8, 2.7, corner},
-                 {-1.9, 4.4},
-                 {-1.1, 6.2, corner},
-                 {-0.3, 3.7, corner},
-                 {1.1, 6.2, corner},
-                 {1.3, 3.5, corner},
-                 {3, 5.2, corner},
-                 {2.7, 2.3},
+                 {-2.8, 1.3},
+                 {-3.6, 3.2},
+                 {-2.8, 3.5},
+                 {-1.6, 2.4, corner},
+                 {-1.7, 4},
+                 {-2, 5.6},
+                 {-1.1, 5.7},
+                 {-0.4, 3.9, corner},
+                 {-0.2, 6},
+                 {0.7, 5.9},
+                 {1, 3.8, corner},
+                 {1.6, 5.4},
+                 {2.4, 4.9},
+                 {2.3, 2.2},
                  {1.4, -0.1}});
-    inked(cr, paint, 0.6);
+    inked(cr, paint, 0.5);
 }
 
 void paintPointer(cairo_t* cr, Paint paint) {
@@ -205,8 +212,8 @@ void paintPointer(cairo_t* cr, Paint paint) {
 
 } // namespace
 
-void paintBand(cairo_t* cr, const Limb& limb, const Band& band, Vec body) {
-    for (const bool isLower : {false, true}) Sleeve(limb, band, isLower).paint(cr, body);
+void paintBand(cairo_t* cr, const Limb& limb, Bone bone, const Band& band, Vec body) {
+    Sleeve(limb, band, bone == Bone::Lower).paint(cr, body);
 }
 
 void paintBand(cairo_t* cr, const Torso& torso, const Band& band) {

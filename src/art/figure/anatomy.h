@@ -6,8 +6,10 @@
 
 namespace ember::art {
 
+enum class Bone : std::uint8_t { Upper, Lower };
+
 /// `body` is the point that the limb grows from: the outline opens toward it.
-void paintBand(cairo_t* cr, const Limb& limb, const Band& band, Vec body);
+void paintBand(cairo_t* cr, const Limb& limb, Bone bone, const Band& band, Vec body);
 void paintBand(cairo_t* cr, const Torso& torso, const Band& band);
 void paintHips(cairo_t* cr, const Torso& torso, const Band& band);
 void paintNeckline(cairo_t* cr, const Torso& torso, const Neckline& neckline, Paint skin);

@@ -110,12 +110,14 @@ Drape drapeOf(const Skirt& skirt, const Figure& figure) {
                 figure.floor,
                 skirt.tatter};
 
+    const double gust = length(figure.air[1]);
     const StrandPath blown =
-        pathOf({.length = skirt.length, .rest = torso.pelvis.along({0.6, 1}), .ripple = 0.7}, figure, backOfWaist);
+        pathOf({.length = skirt.length, .rest = torso.pelvis.along({0.6, 1}), .weight = 1 + gust * 0.7, .ripple = 0.7},
+               figure, backOfWaist);
     const double free = progress(dot(blown.back() - drape.back.back(), rearward), -2, 2);
     for (std::size_t i = 0; i <= segments; ++i) {
+        drape.front[i] = mix(drape.front[i], drape.back[i], skirt.opening * (i == 0 ? 0.6 : 0.9));
         drape.back[i] = mix(drape.back[i], blown[i], free);
-        drape.front[i] = mix(drape.front[i], drape.back[i], skirt.opening * (i == 0 ? 0.6 : 1));
     }
     return drape;
 }
@@ -175,8 +177,11 @@ Ornament loose(const Cape& cape) {
     return {
         Depth::Behind, [cape](cairo_t* cr, const Figure& figure) {
             const Torso& torso = figure.torso;
-            const Strand under{
-                .length = cape.length, .rest = torso.chest.along({-0.15, 1}), .weight = 2.2, .ripple = 0.5};
+            // The body shelters the inner edge, which keeps the cape spread in a gale.
+            const Strand under{.length = cape.length,
+                               .rest = torso.chest.along({-0.15, 1}),
+                               .weight = 2 + 1.5 * length(figure.air[1]),
+                               .ripple = 0.5};
             const Strand over{.length = cape.length, .rest = torso.chest.along({1, 0.8}), .ripple = 0.8, .offbeat = 1};
             const Drape drape{pathOf(under, figure, torso.at(-0.8, 0.95)),
                               pathOf(over, figure, torso.at(1, 0.98)),

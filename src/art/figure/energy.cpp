@@ -2,12 +2,13 @@
 
 #include <cmath>
 
+#include "art/effects/energy.h"
 #include "art/figure/ink.h"
 
 namespace ember::art {
 namespace {
 
-constexpr Paint whiteHot = rgb(0xffffff);
+using effects::whiteHot;
 
 /// A blade of light along the smear's path, `aside` pixels off it, that swells from nothing to `width`.
 void addStreak(cairo_t* cr, const Smear& smear, double width, double aside) {
@@ -70,6 +71,16 @@ void paintBlaze(cairo_t* cr, const Figure& figure, Paint energy) {
     cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
     use(cr, mix(energy, whiteHot, heat).faded(heat));
     cairo_paint(cr);
+}
+
+void paintFlame(cairo_t* cr, const Figure& figure) {
+    const double size = figure.pose.flame * figure.torso.build.height;
+    if (size < 0.1) return;
+    const Vec fist = figure.farArm.end.at({0, 2.6});
+    glow(cr, fist, 14 * size, effects::fire.body.faded(0.6));
+    const effects::Placed upright(cr, fist, pi / 2, Vec{size, size} * 0.4);
+    effects::comet(cr, 13, 34, 3, effects::wrapped(figure.phase / (2 * pi)));
+    effects::nested(cr, effects::fire);
 }
 
 void paintOrbGlow(cairo_t* cr, const Figure& figure, Paint energy) {

@@ -14,6 +14,9 @@ void paintRays(cairo_t* cr, const Figure& figure, Paint energy);
 /// Whitens whatever is already painted of a body that flares.
 void paintBlaze(cairo_t* cr, const Figure& figure, Paint energy);
 
+/// The fire behind a burning fist.
+void paintFlame(cairo_t* cr, const Figure& figure);
+
 /// What gathers in the hands.
 void paintOrb(cairo_t* cr, const Figure& figure, Paint energy);
 void paintOrbGlow(cairo_t* cr, const Figure& figure, Paint energy);

@@ -9,6 +9,10 @@ namespace {
 /// Pixels of the picture by which a curve may stray; Cairo's own 0.1 is slower for no visible gain.
 constexpr double curveTolerance = 0.2;
 
+const std::vector<Band>& bandsOn(const Limb& limb, const Attire& attire) {
+    return limb.isLeg ? attire.legs : attire.arms;
+}
+
 /// How far from the shoulder or hip the bands leave no skin.
 double coveredTo(const std::vector<Band>& bands) {
     double covered = 0;
@@ -74,34 +78,42 @@ private:
         part([] {}, [&](const Attire& attire) { adorn(attire, depth); });
     }
 
+    /// The lower bone goes over the upper one in every attire, or a bent arm would sink into its own sleeve.
     void limb(const Limb& limb, Depth depth) const {
-        const Vec body = limb.isLeg ? figure_.torso.at(0, 0.3) : figure_.torso.at(0, 0.9);
-        const auto bandsOf = [&](const Attire& attire) -> const auto& {
-            return limb.isLeg ? attire.legs : attire.arms;
-        };
-        const auto endOf = [&](const Attire& attire) { return limb.isLeg ? attire.shoes : attire.gloves; };
-        const auto paintEnd = [&](Paint paint, const Attire& attire) {
-            limb.isLeg ? paintFoot(cr_, limb, paint, attire.soles) : paintHand(cr_, limb, paint);
-        };
-        const auto bare = [&] {
-            const double covered = coveredTo(bandsOf(look_.attire));
-            if (covered < 2) paintBand(cr_, limb, {look_.skin, std::max(0.0, covered - 0.2), 2, 0}, body);
-        };
-        part(bare, [&](const Attire& attire) {
-            // A trouser leg falls over its shoe, but a hand comes out in front of its cuff.
-            const auto end = &attire == &look_.attire ? endOf(attire).value_or(look_.skin) : endOf(attire);
-            if (end && limb.isLeg) paintEnd(*end, attire);
-            for (const Band& band : bandsOf(attire)) paintBand(cr_, limb, band, body);
-            if (end && !limb.isLeg) paintEnd(*end, attire);
-            if (!end && !limb.isLeg && !attire.arms.empty()) {
-                paintEnd(look_.attire.gloves.value_or(look_.skin), attire);
-            }
-            if (const LimbDrawing& draw = limb.isLeg ? attire.onLegs : attire.onArms) {
-                const Saved saved(cr_);
-                draw(cr_, figure_, limb);
-            }
-            adorn(attire, depth);
-        });
+        part([&] { skin(limb, Bone::Upper); }, [&](const Attire& attire) { bands(attire, limb, Bone::Upper); });
+        part([&] { skin(limb, Bone::Lower); },
+             [&](const Attire& attire) {
+                 // A trouser leg falls over its shoe, but a hand comes out in front of its cuff.
+                 if (limb.isLeg) foot(attire, limb);
+                 bands(attire, limb, Bone::Lower);
+                 if (!limb.isLeg) hand(attire, limb);
+                 if (const LimbDrawing& draw = limb.isLeg ? attire.onLegs : attire.onArms) {
+                     const Saved saved(cr_);
+                     draw(cr_, figure_, limb);
+                 }
+                 adorn(attire, depth);
+             });
+    }
+
+    Vec rootedIn(const Limb& limb) const { return figure_.torso.at(0, limb.isLeg ? 0.3 : 0.9); }
+
+    void skin(const Limb& limb, Bone bone) const {
+        const double covered = coveredTo(bandsOn(limb, look_.attire));
+        if (covered < 2) paintBand(cr_, limb, bone, {look_.skin, std::max(0.0, covered - 0.2), 2, 0}, rootedIn(limb));
+    }
+
+    void bands(const Attire& attire, const Limb& limb, Bone bone) const {
+        for (const Band& band : bandsOn(limb, attire)) paintBand(cr_, limb, bone, band, rootedIn(limb));
+    }
+
+    void foot(const Attire& attire, const Limb& leg) const {
+        if (attire.shoes || &attire == &look_.attire)
+            paintFoot(cr_, leg, attire.shoes.value_or(look_.skin), attire.soles);
+    }
+
+    void hand(const Attire& attire, const Limb& arm) const {
+        if (!attire.gloves && attire.arms.empty() && &attire != &look_.attire) return;
+        paintHand(cr_, arm, attire.gloves.value_or(look_.attire.gloves.value_or(look_.skin)));
     }
 
     void hips() const {
@@ -163,6 +175,7 @@ Ornament onChest(Drawing draw, Depth depth) {
 void paintFighter(cairo_t* cr, const Look& look, const Moment& moment, std::span<const Attire> layers) {
     const Paint energy = moment.energy.value_or(look.energy);
     paintRays(cr, moment.figure, energy);
+    paintFlame(cr, moment.figure);
     paintOrbGlow(cr, moment.figure, energy);
     for (const Smear& smear : moment.smears) paintSmear(cr, smear, energy);
     Dresser(cr, look, moment.figure, layers, false).paint();

@@ -114,7 +114,7 @@ Limb legOf(const Pose& pose, const Torso& torso, bool isNear) {
     // A planted foot lifts its heel once the shin slopes further than an ankle bends.
     const Vec flat = scaled({foot.x, foot.y}, build) - Vec{0, ankleHeight * size};
     const double heel = std::clamp(slopeOf(reachFor(flat)) * forward - 38, 0.0, 48.0) * (1 - lifted);
-    const Bones bones = reachFor(flat - Vec{0, std::sin(heel * pi / 180) * ankleToToes * size * 0.8});
+    const Bones bones = reachFor(flat - Vec{0, std::sin(heel * pi / 180) * ankleToToes * size});
 
     Frame end = tipped(bones.tip, mix(heel * forward, slopeOf(bones) + foot.point * forward, lifted), size);
     end.x = end.x * forward;

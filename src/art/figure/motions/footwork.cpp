@@ -111,8 +111,8 @@ Motion gliding(const Pose& pose) {
 Motion backingOff(const Pose& stance) {
     Pose pose = swayed(stance, {5, 0.5 - stance.hip.y * 0.7});
     pose.curl += 10;
-    pose.farFoot = {-11, 19, 1, 20};
-    pose.nearFoot = {5, 15};
+    pose.farFoot = {-11, 20, 1, 30};
+    pose.nearFoot = {14, 16.5, 1, 20};
     pose.wind = {-2, -0.5};
     return bobbing(pose, dashFrames, dashFrames / 2);
 }

@@ -22,8 +22,8 @@ constexpr Pose jetting{.hip = {0, 0},
                        .nod = -16,
                        .farHand = {3, 0, Grip::Blade, 0.2},
                        .nearHand = {7, -2, Grip::Blade, 0.2},
-                       .farFoot = {14, 14, 1, 70},
-                       .nearFoot = {17, 11, 1, 70},
+                       .farFoot = {15, 17, 1, 70},
+                       .nearFoot = {19, 14, 1, 70},
                        .face = mood::calm};
 
 constexpr Pose dormant{.hip = {0, 0},

@@ -48,8 +48,16 @@ constexpr Pose fistsMet{.hip = {0, 2},
                         .nearFoot = {10},
                         .face = mood::straining,
                         .shake = 0.6,
-                        .blaze = 0.2,
                         .folded = true};
+
+constexpr Pose toweringStance{.hip = {0, 1.5},
+                              .curl = -4,
+                              .turn = 1,
+                              .nod = 2,
+                              .farHand = {-17, -1, Grip::Claw, 0.5},
+                              .nearHand = {14, 1, Grip::Claw, 0.5},
+                              .farFoot = {-10},
+                              .nearFoot = {11, floorY, -0.6}};
 
 constexpr Pose stamping{.hip = {0, 8},
                         .lean = 18,
@@ -74,7 +82,7 @@ Style bastion() {
         .dash = sprinting(barging, 1),
         .groundChain = {bodyBlow, backfist, hammer, shoulderRam, overhand},
         .airChain = {cross, headbutt, uppercut},
-        .charge = charging(poweringUp, 2, 4),
+        .charge = charging(withFace(fistsMet, mood::shouting), 2, 4),
         .specials = {launching(launches::pitch, stance, 9, effects::fire),
                      launching(launches::lungingClaw, stance, 7, effects::fire)},
         .entrance = descending({{0, armsFolded},
@@ -89,6 +97,14 @@ Style bastion() {
         .win =
             celebrating({{0, stance}, {2.4, stamping}, {4.4, bursting, Ease::Snap}, {7, bursting}, {11, armsFolded}}),
     };
+}
+
+Style bastionCrowned() {
+    Style style = bastion();
+    style.stance = toweringStance;
+    style.blastGrip = Grip::Claw;
+    style.charge = charging(bursting, 2, 4);
+    return style;
 }
 
 } // namespace ember::art::styles

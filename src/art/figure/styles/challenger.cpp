@@ -15,12 +15,12 @@ constexpr Pose stance{.hip = {0.5, 3.5},
                       .farFoot = {-10},
                       .nearFoot = {11}};
 
-constexpr Pose running{.hip = {-1, 3},
-                       .lean = 30,
+constexpr Pose running{.hip = {0, 3},
+                       .lean = 38,
                        .turn = 0.4,
-                       .nod = -8,
-                       .farHand = {-9, 1},
-                       .nearHand = {-4, 1},
+                       .nod = -6,
+                       .farHand = {-10, 3},
+                       .nearHand = {-5, 3},
                        .farFoot = {0},
                        .nearFoot = {0}};
 
@@ -74,17 +74,29 @@ constexpr Pose coiled{.hip = {0, 7},
                       .nearFoot = {9},
                       .face = mood::grinning};
 
-constexpr Pose triumphant{.hip = {0, 0},
-                          .lean = -3,
-                          .curl = -7,
+constexpr Pose triumphant{.hip = {0, 4},
+                          .lean = 3,
+                          .curl = -8,
                           .turn = 1,
-                          .nod = -5,
-                          .farHand = {-12, -30},
-                          .nearHand = {6, -2.5},
-                          .farFoot = {-9},
-                          .nearFoot = {8, floorY, -0.6},
+                          .farHand = {-17, -14},
+                          .nearHand = {9, 2, Grip::Fist, 0.8},
+                          .farFoot = {-14},
+                          .nearFoot = {14, floorY, -0.25},
                           .face = mood::grinning,
-                          .wind = {1.1, -0.3}};
+                          .wind = {1.2, -0.3},
+                          .flame = 1};
+
+constexpr Pose punchingTheSky{.hip = {0, 0},
+                              .lean = -3,
+                              .curl = -7,
+                              .turn = 1,
+                              .nod = -14,
+                              .farHand = {-12, -30},
+                              .nearHand = {8, 0},
+                              .farFoot = {-11},
+                              .nearFoot = {11, floorY, -0.25},
+                              .face = mood::cheering,
+                              .flame = 1.2};
 
 } // namespace
 
@@ -114,11 +126,15 @@ Style challenger() {
                                 {26, stepping},
                                 {28, withFace(swayed(stance, {-1, 3}), mood::shouting), Ease::Drive},
                                 {33, stance}}),
-        // The main menu shows frame 5.
+        // The main menu shows frame 5, and has room for 30 px above the origin.
         .win = celebrating({{0, stance},
                             {1.6, coiled},
-                            {3.2, withFace(swayed(triumphant, {0, -1}), mood::cheering), Ease::Snap},
-                            {5, triumphant}}),
+                            {4.6, triumphant, Ease::Snap},
+                            {14, triumphant},
+                            {16, swayed(triumphant, {0, 2})},
+                            {18, punchingTheSky, Ease::Snap},
+                            {32, punchingTheSky},
+                            {37, triumphant}}),
         .transformation = transforming(stance, 12),
     };
 }

@@ -59,6 +59,17 @@ constexpr Pose knuckles{.hip = {0, 1.5},
                         .face = mood::grinning,
                         .folded = true};
 
+constexpr Pose stoking{.hip = {1, 6},
+                       .lean = 18,
+                       .curl = 20,
+                       .turn = 0.9,
+                       .nod = 6,
+                       .farHand = {-17, 4, Grip::Fist, 0.4},
+                       .nearHand = {8, 4, Grip::Fist, 0.4},
+                       .farFoot = {-12},
+                       .nearFoot = {12, floorY, -0.8},
+                       .face = mood::straining};
+
 constexpr Pose champion{.hip = {0, -0.4},
                         .lean = -4,
                         .curl = -6,
@@ -82,7 +93,7 @@ Style cinder() {
         .blastGrip = Grip::Fist,
         .groundChain = {jab, bodyBlow, cross, overhand, uppercut},
         .airChain = {jab, elbow, cross},
-        .charge = charging(poweringUp, 3, 5),
+        .charge = charging(stoking, 3, 5),
         .specials = {launching(launches::drivenFist, stance, 6, effects::fire),
                      launching(launches::pitch, stance, 7, effects::fire)},
         .entrance = descending({{0, slouching},

@@ -36,8 +36,8 @@ constexpr Pose sweeping{.hip = {0, -2},
                         .nod = -2,
                         .farHand = {-4, 1, Grip::Claw},
                         .nearHand = {10, -1, Grip::Claw},
-                        .farFoot = {5, 18, 1, 70},
-                        .nearFoot = {11, 17, 1, 70},
+                        .farFoot = {4, 19.5, 1, 70},
+                        .nearFoot = {11, 19, 1, 70},
                         .face = mood::smug};
 
 constexpr Pose warding{.hip = {2, 1},

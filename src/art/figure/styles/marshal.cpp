@@ -18,11 +18,10 @@ constexpr Pose unboundStance{.hip = {0, 5},
                              .lean = 10,
                              .curl = 2,
                              .turn = 0.9,
-                             .farHand = {-18, -8},
-                             .nearHand = {4, -3},
+                             .farHand = {-20, -8},
+                             .nearHand = {5, 0},
                              .farFoot = {-12},
-                             .nearFoot = {13},
-                             .face = mood::straining};
+                             .nearFoot = {13}};
 
 constexpr Pose advancing{.hip = {-2, 2},
                          .lean = 24,
@@ -31,8 +30,19 @@ constexpr Pose advancing{.hip = {-2, 2},
                          .nod = -6,
                          .farHand = {-20, -10, Grip::Blade},
                          .nearHand = {3, -1},
-                         .farFoot = {-9, 17},
-                         .nearFoot = {16, 17}};
+                         .farFoot = {-14, 18, 1, 10},
+                         .nearFoot = {17, 17}};
+
+constexpr Pose storming{.hip = {-1, 3},
+                        .lean = 34,
+                        .curl = 4,
+                        .turn = 0.5,
+                        .nod = -8,
+                        .farHand = {-10, 2},
+                        .nearHand = {-4, 2},
+                        .farFoot = {0},
+                        .nearFoot = {0},
+                        .face = mood::straining};
 
 constexpr Pose parrying{.hip = {3, 3},
                         .lean = -2,
@@ -68,6 +78,17 @@ constexpr Pose saluting{.hip = {0, -0.8},
                         .nearFoot = {3},
                         .wind = {1, 0}};
 
+constexpr Pose resolute{.hip = {0, 0.5},
+                        .lean = -4,
+                        .curl = -8,
+                        .turn = 1,
+                        .nod = 4,
+                        .farHand = {-13, -16},
+                        .nearHand = {10, 2, Grip::Fist, 0.4},
+                        .farFoot = {-9},
+                        .nearFoot = {9, floorY, -0.6},
+                        .face = mood::straining};
+
 constexpr Pose commanding{.hip = {-1, 1},
                           .lean = 5,
                           .curl = -6,
@@ -92,7 +113,7 @@ Style marshal() {
         .blastGrip = Grip::Point,
         .groundChain = {backfist, withGrip(cross, Grip::Blade), pushKick, chop, risingKick},
         .airChain = {backfist, snapKick, sideKick},
-        .charge = charging(poweringUp, 2, 4),
+        .charge = charging(resolute, 2, 4),
         .specials = {launching(launches::pointing, stance, 6, effects::volt),
                      launching(launches::drivenFist, stance, 8, effects::jade)},
         .entrance = descending({{0, atEase},
@@ -112,6 +133,8 @@ Style marshalUnbound() {
     style.stance = unboundStance;
     style.breath = {};
     style.guard = crossedGuard;
+    style.dash = sprinting(storming, 8);
+    style.charge = charging(poweringUp, 2, 4);
     style.blastGrip = Grip::Fist;
     style.groundChain = {jab, elbow, cross, hammer, uppercut};
     style.specials = {launching(launches::thunderclap, unboundStance, 6, effects::volt),

@@ -19,8 +19,8 @@ constexpr Pose stealing{.hip = {-2, 5},
                         .lean = 48,
                         .turn = 0.4,
                         .nod = -18,
-                        .farHand = {5, -2, Grip::Blade},
-                        .nearHand = {9, -5, Grip::Blade},
+                        .farHand = {-22, -14, Grip::Claw},
+                        .nearHand = {6, -1, Grip::Blade},
                         .farFoot = {0},
                         .nearFoot = {0}};
 
@@ -35,6 +35,17 @@ constexpr Pose hatLow{.hip = {0, -0.3},
                       .nearFoot = {6},
                       .face = mood::serene,
                       .wind = {1.3, -0.1}};
+
+constexpr Pose centred{.hip = {0, 5},
+                       .lean = 6,
+                       .curl = 4,
+                       .turn = 0.7,
+                       .nod = 12,
+                       .farHand = {-10, -9, Grip::Point},
+                       .nearHand = {-7, -4},
+                       .farFoot = {-12},
+                       .nearFoot = {12, floorY, -0.8},
+                       .face = mood::serene};
 
 constexpr Pose hatTipped{.hip = {0, -0.3},
                          .lean = -3,
@@ -59,7 +70,7 @@ Style rogue() {
         .blastGrip = Grip::Blade,
         .groundChain = {withGrip(backfist, Grip::Blade), lowKick, chop, withGrip(rake, Grip::Blade), flipKick},
         .airChain = {withGrip(jab, Grip::Blade), roundhouse, flipKick},
-        .charge = charging(withFace(launches::prayer.peak, mood::focused), 1, 4),
+        .charge = charging(centred, 1, 4),
         .specials = {launching(launches::castDown, stance, 13, effects::violet),
                      launching(launches::drawCut, stance, 10, effects::scarlet)},
         .entrance = descending({{0, hatLow},

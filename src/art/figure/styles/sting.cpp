@@ -22,8 +22,8 @@ constexpr Pose darting{.hip = {-2, 1},
                        .nod = -24,
                        .farHand = {-28, -6, Grip::Blade},
                        .nearHand = {6, -7, Grip::Blade},
-                       .farFoot = {12, 13, 1, 70},
-                       .nearFoot = {18, 7, 1, 70}};
+                       .farFoot = {8, 11, 1, 70},
+                       .nearFoot = {19, 8, 1, 70}};
 
 constexpr Pose crossed{.hip = {0, 3},
                        .lean = 6,

@@ -27,6 +27,7 @@ struct Style {
 namespace styles {
 Style automaton();
 Style bastion();
+Style bastionCrowned();
 Style challenger();
 Style cinder();
 Style eclipse();
@@ -40,6 +41,7 @@ Style sting();
 Style telay();
 Style thorn();
 Style wisp();
+Style wispAflame();
 } // namespace styles
 
 } // namespace ember::art

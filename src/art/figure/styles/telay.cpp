@@ -21,8 +21,8 @@ constexpr Pose skimming{.hip = {-1, 3},
                         .nod = -4,
                         .farHand = {-15, -9, Grip::Blade},
                         .nearHand = {-12, -8, Grip::Blade},
-                        .farFoot = {-9, 17},
-                        .nearFoot = {14, 18},
+                        .farFoot = {-14, 18, 1, 10},
+                        .nearFoot = {16, 18},
                         .face = mood::calm};
 
 constexpr Pose praying{.hip = {0, 0},
@@ -47,6 +47,17 @@ constexpr Pose meditating{.hip = {0, 5},
                           .wind = {0.3, -0.8},
                           .airborne = true};
 
+constexpr Pose rooted{.hip = {0, 7},
+                      .curl = -2,
+                      .turn = 0.9,
+                      .nod = 4,
+                      .farHand = {-6, -6, Grip::Blade, -0.8},
+                      .nearHand = {-3, -6, Grip::Blade},
+                      .farFoot = {-12},
+                      .nearFoot = {12, floorY, -0.9},
+                      .face = mood::serene,
+                      .folded = true};
+
 constexpr Pose crane{.hip = {0, -0.5},
                      .curl = -4,
                      .turn = 1,
@@ -67,7 +78,7 @@ Style telay() {
         .dash = gliding(skimming),
         .groundChain = {withGrip(jab, Grip::Palm), elbow, doublePalm, chop, withGrip(uppercut, Grip::Palm)},
         .airChain = {withGrip(cross, Grip::Palm), snapKick, pushKick},
-        .charge = charging(withFace(launches::prayer.gather, mood::serene), 2, 4),
+        .charge = charging(rooted, 2, 4),
         .specials = {launching(launches::prayer, stance, 6, effects::amber),
                      launching(launches::wheel, stance, 9, effects::azure)},
         .entrance = descending({{0, meditating},

@@ -17,6 +17,19 @@ constexpr Pose stance{.hip = {0, -0.5},
                       .face = mood::calm,
                       .wind = {0.5, -0.2}};
 
+constexpr Pose hauntingStance{.hip = {1, -2},
+                              .lean = 14,
+                              .curl = -4,
+                              .turn = 0.9,
+                              .nod = 4,
+                              .farHand = {-20, -12, Grip::Claw},
+                              .nearHand = {15, -12, Grip::Claw, 0.6},
+                              .farFoot = {-2, 13, 1, 70},
+                              .nearFoot = {6, 19, 1, 70},
+                              .face = mood::smug,
+                              .wind = {0.8, -0.8},
+                              .airborne = true};
+
 constexpr Pose drifting{.hip = {-1, 0},
                         .lean = 38,
                         .curl = -14,
@@ -24,8 +37,8 @@ constexpr Pose drifting{.hip = {-1, 0},
                         .nod = -14,
                         .farHand = {4, -3, Grip::Blade},
                         .nearHand = {10, -6, Grip::Blade},
-                        .farFoot = {9, 16, 1, 70},
-                        .nearFoot = {16, 13, 1, 70},
+                        .farFoot = {9, 18, 1, 70},
+                        .nearFoot = {19, 14, 1, 70},
                         .face = mood::calm};
 
 constexpr Pose veiled{.hip = {2, 1},
@@ -106,6 +119,14 @@ Style wisp() {
         .entrance = descending({{0, furled}, {16, furled}, {20, unfurled, Ease::Sweep}, {26, unfurled}, {33, stance}}),
         .win = celebrating({{0, stance}, {2, furled}, {4, turnedAway(unfurled)}, {6, unfurled}, {11, curtsey}}),
     };
+}
+
+Style wispAflame() {
+    Style style = wisp();
+    style.stance = hauntingStance;
+    style.breath.body = {1, 1.2};
+    style.blastGrip = Grip::Claw;
+    return style;
 }
 
 } // namespace ember::art::styles
