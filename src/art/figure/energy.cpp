@@ -78,8 +78,20 @@ void paintFlame(cairo_t* cr, const Figure& figure) {
     if (size < 0.1) return;
     const Vec fist = figure.farArm.end.at({0, 2.6});
     glow(cr, fist, 14 * size, effects::fire.body.faded(0.6));
-    const effects::Placed upright(cr, fist, pi / 2, Vec{size, size} * 0.4);
-    effects::comet(cr, 13, 34, 3, effects::wrapped(figure.phase / (2 * pi)));
+    const effects::Placed placed(cr, fist, 0, {size, size});
+    const auto lick = [&](Vec at, double beat) { return at + polar(-at.y * 0.09, figure.phase * 2 + beat); };
+    contour(cr, {{0, 5.2},
+                 {-4.6, 2.8},
+                 {-5.8, -2},
+                 {lick({-4.6, -8}, 0), corner},
+                 {-2.9, -5, corner},
+                 lick({-1.8, -9.5}, 1),
+                 {lick({2, -14.5}, 2), corner},
+                 lick({1.8, -9.5}, 1),
+                 {3.2, -5.4, corner},
+                 {lick({6, -8.5}, 4), corner},
+                 {5.7, -2},
+                 {4.4, 3}});
     effects::nested(cr, effects::fire);
 }
 

@@ -9,10 +9,10 @@ constexpr Pose stance{.hip = {3, 6},
                       .curl = 4,
                       .turn = 0.8,
                       .nod = 2,
-                      .farHand = {-15, -8, Grip::Palm},
-                      .nearHand = {-3, -6, Grip::Blade},
+                      .farHand = {-18, -6, Grip::Palm},
+                      .nearHand = {0, 0, Grip::Blade},
                       .farFoot = {-11},
-                      .nearFoot = {10},
+                      .nearFoot = {12},
                       .face = mood::calm};
 
 constexpr Pose skimming{.hip = {-1, 3},
