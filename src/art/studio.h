@@ -19,6 +19,9 @@ using Painter = std::function<void(cairo_t* cr, double frame)>;
 class Studio : public Artist {
 public:
     Studio();
+    // Some painters call on the studio that holds them.
+    Studio(const Studio&) = delete;
+    Studio& operator=(const Studio&) = delete;
 
     void add(std::string_view spriteName, Painter painter);
 

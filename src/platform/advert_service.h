@@ -14,6 +14,9 @@ namespace ember {
 /// An event from a service that answers in its own time. Its entry "type" names the event.
 using Notification = std::map<std::string, std::string, std::less<>>;
 
+/// The type of the notification by which an advert service reports the end of a load.
+inline constexpr std::string_view advertLoaded = "intersitial_load";
+
 /// Shows adverts between matches. The game stands still while one covers it.
 class AdvertService {
 public:

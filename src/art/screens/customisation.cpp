@@ -1,0 +1,40 @@
+// The panel under the main menu's preview.
+
+#include "art/screens/screens.h"
+#include "art/screens/widgets.h"
+#include "assets/catalogue.h"
+#include "assets/screen_layout.h"
+
+namespace ember::art::screens {
+namespace {
+
+void paintPanel(cairo_t* cr, double /*frame*/) {
+    constexpr Box box = screen::customisePanel;
+    constexpr std::array<std::string_view, screen::choiceRows.size()> names{"SPECIAL 1", "SPECIAL 2", "HAIR", "OUTFIT"};
+    panel(cr, box);
+    for (std::size_t row = 0; row < names.size(); ++row) {
+        write(cr, names[row], {box.left + 68, screen::choiceRows[row].y}, {.size = 11.5, .align = Align::Right},
+              theme::haze);
+    }
+    write(cr, "CUSTOMISE THE CHALLENGER", {box.centre().x, box.bottom - 20}, brisk(14), theme::gold);
+}
+
+void addChoices(Studio& studio, std::string_view sprite, const std::string& noun, std::string_view none) {
+    studio.add(sprite, [=, count = spriteNamed(sprite).frames](cairo_t* cr, double frame) {
+        const int choice = static_cast<int>(frame);
+        write(cr, choice == 0 ? std::string(none) : noun + std::to_string(choice), {0, -2.5}, {.size = 16},
+              rgb(0xffffff));
+        pips(cr, Box::around({0, 9}, {98, 2}), count, choice);
+    });
+}
+
+} // namespace
+
+void addCustomisation(Studio& studio) {
+    studio.add("sprCustomisePanel", paintPanel);
+    studio.add("sprLabel", [](cairo_t* cr, double /*frame*/) { well(cr, Box::around({}, {170, 26})); });
+    addChoices(studio, "sprHairChoice", "Style ", "Cropped");
+    addChoices(studio, "sprOutfitChoice", "Outfit ", "Training Clothes");
+}
+
+} // namespace ember::art::screens
