@@ -40,6 +40,7 @@ void writeCast(const Gallery& gallery);
 void writeEffects(const Gallery& gallery);
 void writeLayers(const Gallery& gallery);
 void writeMotions(const Gallery& gallery);
+void writePortraits(const Gallery& gallery);
 void writeSounds(const Gallery& gallery);
 
 } // namespace ember::gallery

@@ -9,8 +9,8 @@
 int main(int argc, char** argv) {
     using namespace ember::gallery;
     const std::map<std::string_view, void (*)(const Gallery&)> wings{
-        {"arenas", writeArenas}, {"cast", writeCast},       {"effects", writeEffects},
-        {"layers", writeLayers}, {"motions", writeMotions}, {"sounds", writeSounds},
+        {"arenas", writeArenas},   {"cast", writeCast},           {"effects", writeEffects}, {"layers", writeLayers},
+        {"motions", writeMotions}, {"portraits", writePortraits}, {"sounds", writeSounds},
     };
     if (argc < 2 || argc > 3 || (argc == 3 && !wings.contains(argv[2]))) {
         std::cerr << "usage: gallery FOLDER [WING]\nwings:";
