@@ -57,7 +57,7 @@ void curve(cairo_t* cr, std::initializer_list<Knot> knots) {
 double inkWidth(cairo_t* cr) {
     Vec pixel{1, 0};
     cairo_user_to_device_distance(cr, &pixel.x, &pixel.y);
-    return 0.62 * std::pow(std::max(length(pixel) / 2.5, 1.0), -0.4);
+    return 0.7 * std::pow(std::max(length(pixel) / 2.5, 1.0), -0.47);
 }
 
 void inked(cairo_t* cr, Paint paint, double depth) {

@@ -54,7 +54,7 @@ Repertoire repertoireOf(const Style& style) {
         {"Block", blocking(style.guard)},
         {"AirBlock", blocking(aloft(style.guard))},
         {"Charge", style.charge},
-        {"Damage1", flinching(style.stance)},
+        {"Damage1", flinching()},
         {"Damage2", doubledOver()},
         {"Damage3", archedBack()},
         {"Damage4", sentFlying()},

@@ -85,7 +85,7 @@ Motion thrown(Pose pose, double tumble) {
 
 } // namespace
 
-Motion flinching(const Pose& stance) {
+Motion flinching() {
     const Pose snapped{.hip = {2, 2.5},
                        .lean = -16,
                        .curl = -12,
@@ -107,12 +107,17 @@ Motion flinching(const Pose& stance) {
                        .farFoot = {-7},
                        .nearFoot = {12},
                        .face = mood::wincing};
-    return {.keys = {{0, snapped},
-                     {3 * step, withFace(swayed(snapped, {1.5, 0}), mood::wincing), Ease::Snap},
-                     {11 * step, reeling},
-                     {22 * step, swayed(reeling, {-1, 0.6})},
-                     {4, withFace(mix(reeling, stance, 0.5), mood::straining)}},
-            .rippleFrames = 12 * step};
+    // A further hit does not restart the pose, so it is jolted again at the pace of a chain's blows.
+    constexpr double beat = 10 * step;
+    Motion motion{.keys = {{0, snapped}, {2 * step, withFace(swayed(snapped, {1.5, 0}), mood::wincing), Ease::Snap}},
+                  .rippleFrames = beat};
+    Pose jolted = withFace(mix(reeling, snapped, 0.6), mood::howling);
+    jolted.farFoot = reeling.farFoot;
+    for (int blow = 1; blow <= 5; ++blow) {
+        motion.keys.insert(motion.keys.end(),
+                           {{blow * beat - step, reeling}, {blow * beat + step, jolted, Ease::Snap}});
+    }
+    return motion;
 }
 
 Motion doubledOver() {

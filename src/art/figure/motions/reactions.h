@@ -7,7 +7,7 @@
 
 namespace ember::art {
 
-Motion flinching(const Pose& stance);
+Motion flinching();
 Motion doubledOver();
 Motion archedBack();
 Motion sentFlying();

@@ -13,6 +13,12 @@ Pose heldRelease(const Launch& launch) {
     return pose;
 }
 
+/// As `Pose::orbHand`.
+double handOf(Striker striker) {
+    if (striker == Striker::FarHand) return -1;
+    return striker == Striker::NearHand ? 1 : 0;
+}
+
 /// From `gather` on `gatherFrame`: the energy swells, the body draws back a last inch, and lets go.
 Special releasing(std::vector<Key> keys, const Launch& launch, double gatherFrame, double fireFrame,
                   const effects::Energy& energy) {
@@ -21,7 +27,7 @@ Special releasing(std::vector<Key> keys, const Launch& launch, double gatherFram
     peak.shake = 0.4;
     Pose thrust = swayed(heldRelease(launch), {-1.5, 0.3});
     thrust.orb = peak.orb * 0.9;
-    thrust.orbHand = peak.orbHand;
+    thrust.orbHand = handOf(launch.with);
     Pose swelling = peak;
     swelling.orb *= 0.4;
 

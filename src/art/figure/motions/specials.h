@@ -38,6 +38,9 @@ extern const Launch pointing;    ///< from a raised finger
 extern const Launch pitch;       ///< thrown overarm
 extern const Launch drawCut;     ///< whipped out from the hip
 extern const Launch prayer;      ///< from joined hands
+extern const Launch arabesque;   ///< brought over from behind, on one leg
+extern const Launch uprooting;   ///< drawn up out of the ground
+extern const Launch eclipsing;   ///< held aloft on one hand, rising off the floor
 extern const Launch hurlDown;    ///< from the air, with both hands
 extern const Launch castDown;    ///< from the air, with one
 } // namespace launches

@@ -90,7 +90,7 @@ Style eclipse() {
         .airChain = {chop, roundhouse, rake},
         .charge = charging(ascendant, 0, 6),
         .specials = {launching(launches::pointing, stance, 8, effects::violet),
-                     launching(launches::sunrise, stance, 10, effects::violet)},
+                     launching(launches::eclipsing, stance, 10, effects::violet)},
         .entrance = descending({{0, withFace(armsFolded, mood::serene)},
                                 {14, armsFolded},
                                 {20, ascendant, Ease::Sweep},

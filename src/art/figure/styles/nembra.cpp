@@ -63,7 +63,7 @@ Style nembra() {
         .groundChain = {snapKick, roundhouse, axeKick, spinKick, sideKick},
         .airChain = {knee, spinKick, axeKick},
         .charge = charging(flourish, 2, 4),
-        .specials = {launching(launches::sunrise, stance, 6, effects::violet),
+        .specials = {launching(launches::arabesque, stance, 6, effects::violet),
                      launching(launches::castDown, stance, 8, effects::amber)},
         .entrance = descending({{0, withFace(stance, mood::serene)},
                                 {10, swayed(stance, {0, 3})},

@@ -63,7 +63,7 @@ Style thorn() {
         .airChain = {rake, pushKick, withGrip(hammer, Grip::Claw)},
         .charge = charging(rooted, 0, 6),
         .specials = {launching(launches::hurlDown, stance, 5, effects::amber),
-                     launching(launches::sunrise, stance, 14, effects::violet)},
+                     launching(launches::uprooting, stance, 14, effects::violet)},
         .entrance = descending({{0, curledUp},
                                 {10, curledUp},
                                 {20, branching},

@@ -57,8 +57,8 @@ constexpr Pose furled{.hip = {0, -1},
                       .curl = 8,
                       .turn = 0.5,
                       .nod = 20,
-                      .farHand = {2, -13, Grip::Blade, -0.8},
-                      .nearHand = {-6, -13, Grip::Blade},
+                      .farHand = {3, -8, Grip::Blade, -0.8},
+                      .nearHand = {-6, -8, Grip::Blade},
                       .farFoot = {-1, 20, 1, 70},
                       .nearFoot = {2, 19, 1, 70},
                       .face = mood::serene,
@@ -95,7 +95,7 @@ Special rush() {
     Pose gathered = unfurled;
     gathered.blaze = 0.4;
     motion.keys.insert(motion.keys.end(),
-                       {{4, withGrip(cross, Grip::Palm).hit}, {7, furled}, {9, furled}, {12.5, gathered, Ease::Sweep}});
+                       {{4, withGrip(cross, Grip::Palm).hit}, {7, furled}, {9, furled}, {12.5, gathered}});
     const std::array flurry{withGrip(jab, Grip::Blade), withGrip(cross, Grip::Blade), snapKick, chop, roundhouse,
                             withGrip(rake, Grip::Blade)};
     for (int blow = 0; blow < 10; ++blow) addBlow(motion, flurry[blow % flurry.size()], 14 + blow);
@@ -116,7 +116,7 @@ Style wisp() {
         .airChain = {chop, snapKick, spinKick},
         .charge = charging(unfurled, 1, 3),
         .specials = {rush(), launching(launches::castDown, stance, 8, effects::amber)},
-        .entrance = descending({{0, furled}, {16, furled}, {20, unfurled, Ease::Sweep}, {26, unfurled}, {33, stance}}),
+        .entrance = descending({{0, furled}, {16, furled}, {20, unfurled}, {26, unfurled}, {33, stance}}),
         .win = celebrating({{0, stance}, {2, furled}, {4, turnedAway(unfurled)}, {6, unfurled}, {11, curtsey}}),
     };
 }
