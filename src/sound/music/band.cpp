@@ -1,7 +1,6 @@
 #include "sound/music/band.h"
 
-#include <map>
-#include <tuple>
+#include <vector>
 
 #include "sound/synth/master.h"
 #include "sound/synth/space.h"
@@ -29,13 +28,19 @@ public:
           toEcho_(mix_.frames()),
           toReverb_(mix_.frames()) {}
 
-    void record(const Note& note) {
-        const Take& take = takeOf(note);
-        const double gain = note.instrument->level * note.strength;
-        const std::size_t at = startOf(note);
-        add(mix_, take.sound, gain, at);
-        add(toEcho_, take.middle, gain * note.instrument->echo, at);
-        add(toReverb_, take.middle, gain * note.instrument->reverb, at);
+    /// Notes that sound alike are recorded together, so that only one take is held at a time.
+    void record(std::vector<Note> notes) {
+        while (!notes.empty()) {
+            const Note model = notes.front();
+            const auto isAlike = [&](const Note& note) {
+                return note.instrument == model.instrument && note.key == model.key && note.length == model.length;
+            };
+            const Take take = takeOf(model);
+            for (const Note& note : notes) {
+                if (isAlike(note)) place(take, note);
+            }
+            std::erase_if(notes, isAlike);
+        }
     }
 
     /// Dips all that has been recorded so far.
@@ -67,15 +72,19 @@ private:
         return framesIn((note.step + (note.step % 2) * score_.swing) * stepSeconds_);
     }
 
-    const Take& takeOf(const Note& note) {
-        const auto [place, isNew] = takes_.try_emplace({note.instrument, note.key, note.length});
-        Take& take = place->second;
-        if (isNew) {
-            const double hertz = note.instrument->role == Role::pitched ? hertzOf(note.key) : 1;
-            take.sound = play(note.instrument->patch, note.length * stepSeconds_ * legato, hertz);
-            take.middle = middleOf(take.sound);
-        }
+    Take takeOf(const Note& note) const {
+        const double hertz = note.instrument->role == Role::pitched ? hertzOf(note.key) : 1;
+        Take take{play(note.instrument->patch, note.length * stepSeconds_ * legato, hertz)};
+        take.middle = middleOf(take.sound);
         return take;
+    }
+
+    void place(const Take& take, const Note& note) {
+        const double gain = note.instrument->level * note.strength;
+        const std::size_t at = startOf(note);
+        add(mix_, take.sound, gain, at);
+        add(toEcho_, take.middle, gain * note.instrument->echo, at);
+        add(toReverb_, take.middle, gain * note.instrument->reverb, at);
     }
 
     const Score& score_;
@@ -83,23 +92,22 @@ private:
     Stereo mix_;
     Signal toEcho_;
     Signal toReverb_;
-    std::map<std::tuple<const Instrument*, Key, int>, Take> takes_;
 };
 
 } // namespace
 
 Samples perform(const Score& score) {
     const auto [notes, steps] = read(score);
+    std::vector<Note> pitched;
+    std::vector<Note> drums;
+    for (const Note& note : notes) (note.instrument->role == Role::pitched ? pitched : drums).push_back(note);
+
     Desk desk(score, steps);
-    for (const Note& note : notes) {
-        if (note.instrument->role == Role::pitched) desk.record(note);
-    }
-    for (const Note& note : notes) {
+    desk.record(pitched);
+    for (const Note& note : drums) {
         if (note.instrument->role == Role::kick) desk.makeWayFor(note);
     }
-    for (const Note& note : notes) {
-        if (note.instrument->role != Role::pitched) desk.record(note);
-    }
+    desk.record(drums);
     Stereo loop = looped(std::move(desk).mixDown(), score.sound->seconds);
     saturate(loop, 1.2);
     return mastered(std::move(loop), trackPeak);
