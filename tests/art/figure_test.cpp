@@ -79,6 +79,30 @@ TEST(Figure, SpritesThatLayersBorrowMoveAlike) {
     }
 }
 
+TEST(Figure, LoopsCloseWithoutAJump) {
+    struct Loop {
+        const char* prefix;
+        const char* suffix;
+        double from;
+        double to;
+    };
+    for (const Loop& loop : {Loop{"Base", "Idle", 0, 8},
+                             {"Primo", "Left", 0, 4},
+                             {"Base", "Charge", 2, 4},
+                             {"Boss1", "Charge", 3, 5},
+                             {"Boss5", "Charge", 1, 3},
+                             {"Primo", "Charge", 1, 4},
+                             {"RealBoss", "Charge", 0, 6}}) {
+        const auto at = [&](double frame) {
+            const Look& look = lookOf(loop.prefix);
+            return picture([&](cairo_t* cr) {
+                paintFighter(cr, look, momentOf(motionOf(loop.prefix, loop.suffix), look.build, frame));
+            });
+        };
+        EXPECT_EQ(differences(at(loop.from), at(loop.to - 0.0001)), 0) << loop.prefix << loop.suffix;
+    }
+}
+
 TEST(Figure, EveryMotionHasItsKeysInOrder) {
     for (const std::string_view prefix : fighterPrefixes) {
         for (const PoseSprite& pose : commonPoseSprites) {

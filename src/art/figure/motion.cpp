@@ -57,7 +57,7 @@ void swing(End& end, const End& from, const End& to, Vec pivotFrom, Vec pivotTo,
 
 double wrapped(const Motion& motion, double frame) {
     const double span = motion.loopTo - motion.loopFrom;
-    if (span <= 0 || (frame < motion.loopTo && motion.loopFrom > 0)) return frame;
+    if (span <= 0 || frame < motion.loopTo) return frame;
     return frame - span * std::floor((frame - motion.loopFrom) / span);
 }
 
@@ -168,7 +168,10 @@ Moment momentOf(const Motion& motion, const Build& build, double frame) {
     heave(pose, motion.heave, frame);
     Moment moment{.figure = posed(pose, build), .energy = motion.energy};
     moment.figure.phase = 2 * pi * frame / motion.rippleFrames;
-    for (double earlier = frame; Vec & air : moment.figure.air) {
+    // Within a loop the cloth remembers the lap before, not the way in, or it would jump as the loop closes.
+    const double lap = frame >= motion.loopFrom ? motion.loopTo - motion.loopFrom : 0;
+    double earlier = frame + lap;
+    for (Vec& air : moment.figure.air) {
         air = airAt(motion, earlier);
         earlier -= airLag;
     }

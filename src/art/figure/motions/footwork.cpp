@@ -195,6 +195,8 @@ Motion charging(const Pose& pose, double loopFrom, double loopTo) {
     Pose held = withWind(pose, updraught);
     held.shake = 0.45;
     Motion motion{.keys = {{loopFrom, held, Ease::Snap}},
+                  .loopFrom = loopFrom,
+                  .loopTo = loopTo,
                   .rippleFrames = loopTo - loopFrom > 3 ? 3 : loopTo - loopFrom};
     if (loopFrom > 0) {
         motion.keys.insert(motion.keys.begin(), {{0, mix(drawnIn(pose), pose, 0.3)}, {loopFrom * 0.5, drawnIn(pose)}});
