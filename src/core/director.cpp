@@ -44,8 +44,8 @@ void Director::onStep() {
     if (global.round1) runIntro(soundRoundOne);
     if (global.round2) runIntro(soundRoundTwo);
     if (global.round3) runIntro(soundFinalRound);
-    judgeKnockOut();
     if (room.id == RoomId::Fight_Practice && computer().hp < fullHealth) computer().hp += 1;
+    judgeKnockOut();
 }
 
 void Director::onDrawScreen(Pen& pen) const {

@@ -97,7 +97,8 @@ void Fighter::settleOnOpponent() {
     if (!meetsOpponentAfter(yspeed)) return;
 
     const int direction = sign(yspeed);
-    creep(y, direction, [&] { return meetsOpponentAfter(direction); });
+    // At less than a pixel a step, a creep could step right out of a slight overlap, and then never end.
+    if (yspeed * direction >= 1) creep(y, direction, [&] { return meetsOpponentAfter(direction); });
     for (const int wallSide : {1, -1}) {
         if (!overlapsWallAt({x + cornerReach * wallSide, y})) continue;
         while (meetsOpponentAfter(direction)) x -= 0.5 * wallSide;
@@ -161,7 +162,7 @@ bool Fighter::takePose(Pose pose) {
 }
 
 void Fighter::faceForAdvance() {
-    const bool right = side.driftsRightOnTie ? !opponentIsLeft() : opponentIsRight();
+    const bool right = aimsRight(side.driftsRightOnTie);
     facing = right ? side.facingRight : -side.facingRight;
 }
 
@@ -170,8 +171,8 @@ void Fighter::faceForRetreat() {
     facing = right ? side.facingRight : -side.facingRight;
 }
 
-void Fighter::crossOver(double distance) {
-    const double beyond = opponentIsRight() ? 1 : -1;
+void Fighter::crossOver(double distance, bool rightOnTie) {
+    const double beyond = aimsRight(rightOnTie) ? 1 : -1;
     const bool cornered = overlapsWallAt({opponent().x + (distance + 10) * beyond, y});
     x = opponent().x + distance * (cornered ? -beyond : beyond);
 }

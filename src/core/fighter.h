@@ -93,6 +93,8 @@ public:
     Fighter& opponent() const { return *room.find<Fighter>(side.other.fighters); }
     bool opponentIsRight() const { return opponent().x > x; }
     bool opponentIsLeft() const { return opponent().x < x; }
+    /// Whether the way to the opponent is to the right; `onTie` where both stand at one x.
+    bool aimsRight(bool onTie) const { return onTie ? !opponentIsLeft() : opponentIsRight(); }
     /// 1 while it looks left, -1 while it looks right.
     double mirroring() const { return scale.x; }
     bool overlapsWallAt(Vec point) const;
@@ -121,7 +123,7 @@ public:
     /// Adds to `xspeed` in the direction of `facing`.
     void drift(double pixelsPerStep) { xspeed += pixelsPerStep * facing * side.facingRight; }
     /// Lands `distance` beyond the opponent, or that far short of it if a wall is within 10 px more.
-    void crossOver(double distance);
+    void crossOver(double distance, bool rightOnTie = false);
     /// Comes to rest on an opponent that `yspeed` would run into, and slides off it.
     void settleOnOpponent();
 

@@ -33,7 +33,7 @@ struct Side {
 
     /// The value of `facing` that drifts to the right.
     int facingRight;
-    /// With both fighters at one x: whether a special is fired to the right, and whether a hit drifts to the right.
+    /// With both fighters at one x: whether a special or a teleport goes to the right, and whether a hit drifts there.
     bool firesRightOnTie;
     bool driftsRightOnTie;
 

@@ -88,6 +88,15 @@ TEST(Computer, InPracticeOnlyReelsAndRefillsOnceAStep) {
     EXPECT_EQ(fight.player().hp, 100);
 }
 
+TEST(Computer, InPracticeIsKnockedOutOnlyByMoreThanItsRefill) {
+    for (const auto& [hp, out] : {std::pair{-0.5, false}, {-1.0, true}}) {
+        Fight fight({.room = RoomId::Fight_Practice});
+        fight.computer().hp = hp;
+        fight.step();
+        EXPECT_EQ(fight.computer().isIn(EnemyState_Dead), out);
+    }
+}
+
 TEST(Computer, StatesForASecondPlayerBlockTeleportAndHandBack) {
     Fight fight;
     fight.hold(Key::K);
@@ -102,6 +111,11 @@ TEST(Computer, StatesForASecondPlayerBlockTeleportAndHandBack) {
     fight.step();
     EXPECT_EQ(fight.computer().x, 660);
     EXPECT_EQ(fight.computer().ki, 70);
+
+    fight.computer().moveTo({700, 600}); // straight over player one
+    fight.computer().enter(EnemyState_Teleport);
+    fight.step();
+    EXPECT_EQ(fight.computer().x, 740);
 }
 
 } // namespace

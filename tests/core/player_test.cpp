@@ -48,6 +48,13 @@ TEST_F(PlayerTest, SlidesOffTheOpponentsHeadInACorner) {
     EXPECT_LE(player().x, 1168 - 24);
 }
 
+TEST_F(PlayerTest, OpponentSunkIntoItsHeadByLessThanAPixelLeavesItStanding) {
+    place(900, 1000);
+    computer().moveTo({900, 770 - 46 + 0.8});
+    step();
+    EXPECT_EQ(player().y, 770);
+}
+
 TEST_F(PlayerTest, FighterLeftInASolidIsPutBackByTheShortestWay) {
     for (const auto& [lost, found] :
          {std::pair<Vec, Vec>{{590, 770}, {627, 770}}, {{1230, 800}, {1173, 770}}, {{800, 190}, {800, 224}}}) {

@@ -13,7 +13,7 @@ constexpr double armsLength = 20;
 
 void fire(Fighter& caster, Special pair, const Shot& shot, Vec speed) {
     const Side& side = caster.side;
-    const bool toRight = side.firesRightOnTie ? !caster.opponentIsLeft() : caster.opponentIsRight();
+    const bool toRight = caster.aimsRight(side.firesRightOnTie);
     const auto& [headRow, bodyRow] = toRight ? shot.right : shot.left;
 
     const HeadKind& kind = toRight ? side.pair(pair).rightward : side.pair(pair).leftward;

@@ -46,7 +46,7 @@ void teleport(Fighter& f, const State& next) {
     f.takePose(Pose::Teleport);
     if (!f.fightIsOn()) return;
     f.game.playEffect(soundTeleport);
-    f.crossOver(40);
+    f.crossOver(40, f.side.firesRightOnTie);
     f.ki -= teleportCost;
     f.arm(FighterTimer::TeleportCoolDown, teleportCoolDown);
     f.enter(next);
