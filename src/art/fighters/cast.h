@@ -11,7 +11,24 @@ const Look& lookOf(std::string_view prefix);
 
 /// Each is written in the file of its fighter's name.
 namespace looks {
+Look automaton();
+Look bastion();
+Look bastionCrowned();
+Look bastionMolten();
 Look challenger();
+Look cinder();
+Look eclipse();
+Look eclipseShattered();
+Look marshal();
+Look marshalUnbound();
+Look nembra();
+Look primo();
+Look rogue();
+Look sting();
+Look telay();
+Look thorn();
+Look wisp();
+Look wispUnmasked();
 } // namespace looks
 
 } // namespace ember::art

@@ -1,15 +1,214 @@
 #include "art/portraits/motifs.h"
 
-namespace ember::art::motifs {
+#include <cmath>
 
-void sunburst(cairo_t* cr, const Lighting& lighting) {
-    constexpr int rays = 18;
-    for (int i = 0; i < rays; ++i)
-        polygon(cr, {{}, polar(190, i * 2 * pi / rays), polar(190, (i + 0.45) * 2 * pi / rays)});
-    fill(cr, lighting.colour.faded(0.45));
-    circle(cr, {}, 62);
+#include "art/effects/energy.h"
+
+namespace ember::art::motifs {
+namespace {
+
+using effects::Placed;
+using effects::sliver;
+using effects::turn;
+
+/// Repeats a drawing, evenly turned about the origin.
+void around(cairo_t* cr, int count, double firstRadians, const std::function<void()>& draw) {
+    for (int i = 0; i < count; ++i) {
+        const Placed placed(cr, {}, firstRadians + i * turn / count);
+        draw();
+    }
+}
+
+/// Repeats a drawing at scattered places and sizes: sparks, petals, leaves.
+void strewn(cairo_t* cr, int count, double radians, const std::function<void()>& draw) {
+    Scatter scatter(static_cast<std::uint64_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const double size = scatter.between(0.5, 1.2);
+        const Vec at{scatter.between(-130, 115), scatter.between(-80, 90)};
+        const Placed placed(cr, at, radians + scatter.between(-0.4, 0.4), {size, size});
+        draw();
+    }
+}
+
+void ring(cairo_t* cr, double radius, double width, Paint paint) {
+    circle(cr, {}, radius);
+    stroke(cr, paint, width);
+}
+
+void paintSparks(cairo_t* cr, const Lighting& lighting) {
+    strewn(cr, 34, -1.1, [&] { sliver(cr, {-4, 0}, {4, 0}, 2.2); });
+    fill(cr, lighting.rim);
+}
+
+} // namespace
+
+void flames(cairo_t* cr, const Lighting& lighting) {
+    const Placed placed(cr, {0, 62}, pi / 2);
+    for (const auto& [radius, paint] : {std::pair{108.0, lighting.colour.faded(0.45)}, std::pair{84.0, lighting.colour},
+                                        std::pair{60.0, mix(lighting.colour, lighting.rim, 0.6)}}) {
+        effects::comet(cr, radius, radius * 2, 7, radius / 100);
+        fill(cr, paint);
+    }
+    const Placed upright(cr, {-62, 0}, -pi / 2);
+    paintSparks(cr, lighting);
+}
+
+void chainLink(cairo_t* cr, const Lighting& lighting) {
+    constexpr int mesh = 22;
+    effects::star(cr, {.points = 15, .inner = 62, .outer = 112, .ragged = 0.35}, Scatter(4));
     fill(cr, lighting.colour);
-    glow(cr, {}, 75, lighting.rim);
+    glow(cr, {}, 95, lighting.rim);
+    for (int x = -12 * mesh; x <= 12 * mesh; x += mesh) {
+        for (const double way : {-1.0, 1.0}) polyline(cr, {{x - way * 120, -120}, {x + way * 120, 120}});
+    }
+    stroke(cr, lighting.deep.faded(0.55), 1.8);
+    paintSparks(cr, lighting);
+}
+
+void compass(cairo_t* cr, const Lighting& lighting) {
+    ring(cr, 78, 12, lighting.colour);
+    ring(cr, 88, 1.5, lighting.rim.faded(0.8));
+    around(cr, 48, 0, [&] { polyline(cr, {{74, 0}, {82, 0}}); });
+    stroke(cr, lighting.rim.faded(0.7), 1.2);
+    for (const auto& [radians, reach] : {std::pair{pi / 4, 104.0}, std::pair{0.0, 128.0}}) {
+        for (const double side : {-1.0, 1.0}) {
+            around(cr, 4, radians, [&, reach = reach] { polygon(cr, {{}, {24, side * 20}, {reach, 0}}); });
+            fill(cr, mix(lighting.colour, lighting.rim, side < 0 ? 0.85 : 0.35));
+        }
+    }
+}
+
+void crescent(cairo_t* cr, const Lighting& lighting) {
+    cairo_arc(cr, 0, 6, 78, 0.35, 5.1);
+    cairo_arc_negative(cr, 16, -3, 64.5, 4.92, 0.58);
+    fill(cr, mix(lighting.colour, lighting.rim, 0.7));
+    for (const double y : {48.0, 66.0, 86.0}) sliver(cr, {-150 + y, y}, {60 + y, y - 14}, 9, y - 64);
+    fill(cr, lighting.rim.faded(0.22));
+    strewn(cr, 30, 0.6, [&] { sliver(cr, {-5, 0}, {5, 0}, 5, 1.5); });
+    fill(cr, lighting.rim.faded(0.85));
+}
+
+void rampart(cairo_t* cr, const Lighting& lighting) {
+    constexpr Vec block{34, 18};
+    glow(cr, {0, -10}, 170, lighting.colour);
+    glow(cr, {0, -10}, 100, lighting.rim);
+    for (int row = -1; row < 7; ++row) {
+        for (int column = -5; column < 5; ++column) {
+            if (row < 0 && column % 2 == 0) continue;
+            const Vec corner{(column + (row % 2 == 0 ? 0.5 : 0)) * block.x, row * block.y - 16};
+            rectangle(cr, Box::sized(corner, block - Vec{1.6, 1.6}), 2);
+        }
+    }
+    fill(cr, lighting.deep.faded(0.85));
+    paintSparks(cr, lighting);
+}
+
+void blackSun(cairo_t* cr, const Lighting& lighting) {
+    effects::star(cr, {.points = 40, .inner = 84, .outer = 150, .ragged = 0.4}, Scatter(2));
+    fill(cr, lighting.colour.faded(0.7));
+    useRadial(cr, {}, 112, {{0.7, lighting.rim}, {0.8, lighting.colour.faded(0.7)}, {1, lighting.colour.faded(0)}});
+    cairo_paint(cr);
+    circle(cr, {}, 80);
+    useRadial(cr, {}, 80, {{0, lighting.colour}, {1, lighting.deep}});
+    cairo_fill(cr);
+    effects::glint(cr, polar(81, -2.7), {26, 20});
+    fill(cr, effects::whiteHot);
+}
+
+void slashedMoon(cairo_t* cr, const Lighting& lighting) {
+    constexpr double slant = -0.42;
+    for (const double half : {0.0, pi}) {
+        const Placed placed(cr, {0, 8}, slant + half);
+        cairo_arc(cr, 7, 2, 78, 0, pi);
+        fill(cr, mix(lighting.colour, lighting.rim, 0.65));
+    }
+    sliver(cr, Vec{0, 8} + polar(-150, slant), Vec{0, 8} + polar(150, slant), 3);
+    fill(cr, effects::whiteHot);
+    strewn(cr, 22, 0.5, [&] { sliver(cr, {-13, 0}, {13, 0}, 5, 2); });
+    fill(cr, mix(lighting.deep, lighting.colour, 0.3));
+}
+
+void honeycomb(cairo_t* cr, const Lighting& lighting) {
+    constexpr double radius = 19;
+    Scatter scatter(6);
+    for (int row = -4; row <= 4; ++row) {
+        for (int column = -5; column <= 4; ++column) {
+            const Vec centre{(column + (row % 2 == 0 ? 0 : 0.5)) * radius * std::numbers::sqrt3, row * radius * 1.5};
+            for (int i = 0; i < 6; ++i) {
+                const Vec point = centre + polar(radius - 2, (i + 0.5) * turn / 6);
+                cairo_line_to(cr, point.x, point.y);
+            }
+            fill(cr, lighting.colour.faded(scatter.between(0.15, 1) * progress(length(centre), 190, 60)));
+        }
+    }
+}
+
+void lotus(cairo_t* cr, const Lighting& lighting) {
+    constexpr int petals = 12;
+    for (int layer = 0; layer < 3; ++layer) {
+        const double reach = 122 - layer * 22;
+        around(cr, petals, layer * pi / petals, [&] { sliver(cr, {20, 0}, {reach, 0}, reach * 0.36); });
+        use(cr, mix(mix(lighting.deep, lighting.colour, 0.55), lighting.colour, layer / 2.0));
+        cairo_fill_preserve(cr);
+        stroke(cr, lighting.rim.faded(0.55), 1);
+    }
+    circle(cr, {}, 54);
+    fill(cr, mix(lighting.colour, lighting.rim, 0.7));
+}
+
+void circuit(cairo_t* cr, const Lighting& lighting) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    around(cr, 3, 0.5, [&] {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 0, 0, 68, 0, 1.7);
+    });
+    stroke(cr, lighting.colour, 11);
+    ring(cr, 56, 1.2, lighting.rim);
+    around(cr, 60, 0, [&] { polyline(cr, {{79, 0}, {84, 0}}); });
+    around(cr, 12, 0.1, [&] {
+        polyline(cr, {{88, 0}, {100, 0}, {110, 10}, {118, 10}});
+        circle(cr, {121, 10}, 3);
+    });
+    stroke(cr, lighting.rim.faded(0.7), 1.4);
+}
+
+void storm(cairo_t* cr, const Lighting& lighting) {
+    for (int i = 0; i < 9; ++i) {
+        const double radius = 48 + i * 10;
+        effects::swoosh(cr, {radius, radius * 0.85}, i * 2.3, 3, 9 + i);
+        fill(cr, mix(lighting.colour, lighting.rim, i % 3 * 0.2).faded(0.6));
+    }
+    Scatter scatter(11);
+    effects::lightning(cr, {-52, -90}, {-112, 70}, effects::frost, scatter, 1.5);
+    effects::lightning(cr, {104, -80}, {84, 90}, effects::frost, scatter, 1.1);
+}
+
+void spotlights(cairo_t* cr, const Lighting& lighting) {
+    for (const double x : {-120.0, -50.0, 50.0, 120.0}) {
+        polygon(cr, {{x, -100}, {-x * 0.6 - 44, 120}, {-x * 0.6 + 44, 120}});
+        fill(cr, lighting.rim.faded(0.16));
+    }
+    effects::star(cr, {.points = 5, .inner = 52, .outer = 112, .radians = -1.3});
+    use(cr, lighting.colour);
+    cairo_fill_preserve(cr);
+    stroke(cr, lighting.rim, 3);
+    strewn(cr, 26, 0, [&] { effects::star(cr, {.points = 5, .inner = 2, .outer = 5}); });
+    fill(cr, lighting.rim);
+}
+
+void bramble(cairo_t* cr, const Lighting& lighting) {
+    constexpr int stems = 9;
+    glow(cr, {}, 120, lighting.rim.faded(0.7));
+    around(cr, stems, 0.2, [&] {
+        effects::swoosh(cr, {102, 78}, 0, 1.6, 7);
+        fill(cr, lighting.deep);
+        for (const double along : {0.4, 0.75, 1.1}) {
+            const Vec root{99 * std::cos(along), 76 * std::sin(along)};
+            polygon(cr, {turned(root, 2.5), turned(root, -2.5), turned(root, -3) * (along == 0.75 ? 0.84 : 1.15)});
+        }
+        fill(cr, lighting.deep);
+    });
+    strewn(cr, 18, 0, [&] { glow(cr, {}, 6, lighting.rim); });
 }
 
 } // namespace ember::art::motifs

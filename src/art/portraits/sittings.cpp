@@ -1,21 +1,202 @@
+// How each fighter sits for its portrait. Only the body from the ribs up is seen, so no pose says where its feet are.
+
+#include <map>
+
 #include "art/portraits/motifs.h"
 
 namespace ember::art {
+namespace {
 
-const Sitting& sittingOf(std::string_view /*prefix*/) {
-    static const Sitting challenger{.pose = {.hip = {0, 0},
-                                             .lean = 5,
-                                             .turn = 0.9,
-                                             .nod = 3,
-                                             .farHand = {-13, -16},
-                                             .nearHand = {7, 2, Grip::Fist, 0.7},
-                                             .face = mood::grinning,
-                                             .wind = {0.7, -0.1}},
-                                    .lighting = {rgb(0x4a1424), rgb(0xf0602a), rgb(0xffd772)},
-                                    .motif = motifs::sunburst,
-                                    .head = {8, -8},
-                                    .zoom = 6.2};
-    return challenger;
+constexpr Sitting challenger{.pose = {.hip = {0, 0},
+                                      .lean = 5,
+                                      .turn = 0.9,
+                                      .nod = 3,
+                                      .farHand = {-14, -16},
+                                      .nearHand = {7, 2, Grip::Fist, 0.7},
+                                      .face = mood::grinning,
+                                      .wind = {0.7, -0.1}},
+                             .lighting = {rgb(0x4a1424), rgb(0xf0602a), rgb(0xffd772)},
+                             .motif = motifs::flames,
+                             .head = {8, -10},
+                             .zoom = 6};
+
+constexpr Sitting cinder{.pose = {.hip = {0, 0},
+                                  .lean = 10,
+                                  .curl = 6,
+                                  .turn = 0.8,
+                                  .nod = 6,
+                                  .farHand = {-17, -19},
+                                  .nearHand = {-4, -9.5},
+                                  .face = {.eyes = 0.9, .frown = 0.9, .mouth = 0.2, .smile = 0.9, .teeth = 1}},
+                         .lighting = {rgb(0x24142a), rgb(0xb8481c), rgb(0xffc860)},
+                         .motif = motifs::chainLink,
+                         .head = {14, -24},
+                         .zoom = 6.2,
+                         .faceZoom = 0.96};
+
+constexpr Sitting marshal{.pose = {.hip = {0, 0},
+                                   .lean = -2,
+                                   .curl = -5,
+                                   .turn = 0.95,
+                                   .nod = -3,
+                                   .farHand = {-17, -15, Grip::Point},
+                                   .nearHand = {6, 0, Grip::Fist, 0.6},
+                                   .face = mood::focused,
+                                   .wind = {0.6, 0}},
+                          .lighting = {rgb(0x101a44), rgb(0x3868c8), rgb(0xffe29a)},
+                          .motif = motifs::compass,
+                          .head = {14, -14},
+                          .zoom = 5.4,
+                          .faceZoom = 0.88};
+
+constexpr Sitting wisp{.pose = {.hip = {0, 0},
+                                .lean = 2,
+                                .curl = -6,
+                                .turn = 0.9,
+                                .nod = 10,
+                                .farHand = {-14, -13, Grip::Blade},
+                                .nearHand = {-1, -9, Grip::Blade},
+                                .face = mood::calm,
+                                .wind = {0.8, -0.2}},
+                       .lighting = {rgb(0x2a1448), rgb(0xa8489c), rgb(0xffd0ec)},
+                       .motif = motifs::crescent,
+                       .head = {0, -6},
+                       .zoom = 5.6,
+                       .faceZoom = 0.95};
+
+constexpr Sitting bastion{.pose = {.hip = {0, 0},
+                                   .lean = 4,
+                                   .curl = 4,
+                                   .turn = 1,
+                                   .nod = 4,
+                                   .farHand = {-16, -10},
+                                   .nearHand = {10, 2, Grip::Fist, 0.7},
+                                   .face = mood::shouting},
+                          .lighting = {rgb(0x2c1820), rgb(0xd8541c), rgb(0xffc070)},
+                          .motif = motifs::rampart,
+                          .head = {4, -26},
+                          .zoom = 4.9,
+                          .faceZoom = 0.8};
+
+constexpr Sitting eclipse{.pose = {.hip = {0, 0},
+                                   .lean = -2,
+                                   .curl = -4,
+                                   .turn = 0.95,
+                                   .nod = 6,
+                                   .farHand = {-15, -14, Grip::Claw},
+                                   .nearHand = {7, 2, Grip::Claw, 0.5},
+                                   .face = mood::smug,
+                                   .wind = {0.6, 0}},
+                          .lighting = {rgb(0x140a28), rgb(0x7a34d8), rgb(0xf0d0ff)},
+                          .motif = motifs::blackSun,
+                          .head = {2, -8},
+                          .zoom = 5.5,
+                          .faceZoom = 0.92};
+
+constexpr Sitting rogue{.pose = {.hip = {0, 0},
+                                 .lean = 8,
+                                 .turn = 0.8,
+                                 .nod = 7,
+                                 .farHand = {-14, -20, Grip::Blade},
+                                 .nearHand = {7, 2, Grip::Fist, 0.6},
+                                 .wind = {1.5, -0.3}},
+                        .lighting = {rgb(0x0e2430), rgb(0x2a7a78), rgb(0xe4ffc0)},
+                        .motif = motifs::slashedMoon,
+                        .head = {0, -18},
+                        .zoom = 6.2,
+                        .faceZoom = 0.92};
+
+constexpr Sitting sting{.pose = {.hip = {0, 0},
+                                 .lean = 10,
+                                 .turn = 0.9,
+                                 .nod = 5,
+                                 .farHand = {-16, -15},
+                                 .nearHand = {-2, -8},
+                                 .face = mood::smug},
+                        .lighting = {rgb(0x2c1408), rgb(0xc8700c), rgb(0xfff0a0)},
+                        .motif = motifs::honeycomb,
+                        .head = {2, -16},
+                        .zoom = 5.9,
+                        .faceZoom = 0.92};
+
+constexpr Sitting telay{.pose = {.hip = {0, 0},
+                                 .lean = 2,
+                                 .curl = 4,
+                                 .turn = 0.9,
+                                 .nod = 3,
+                                 .farHand = {-15, -17, Grip::Blade},
+                                 .nearHand = {7, 2, Grip::Blade, 0.6},
+                                 .face = {.eyes = 0.85, .frown = 0.4, .smile = 0.8},
+                                 .wind = {0.4, 0}},
+                        .lighting = {rgb(0x0e3034), rgb(0x1f8f80), rgb(0xffeeb0)},
+                        .motif = motifs::lotus,
+                        .head = {10, -30},
+                        .zoom = 6.6,
+                        .faceZoom = 0.98};
+
+constexpr Sitting automaton{.pose = {.hip = {0, 0},
+                                     .lean = 2,
+                                     .turn = 0.9,
+                                     .nod = 5,
+                                     .farHand = {-15, -13, Grip::Claw},
+                                     .nearHand = {8, 2, Grip::Blade, 0.6},
+                                     .face = mood::calm},
+                            .lighting = {rgb(0x0a1c3c), rgb(0x1878b8), rgb(0x9cf4ff)},
+                            .motif = motifs::circuit,
+                            .head = {-2, -18},
+                            .zoom = 5.7,
+                            .faceZoom = 0.9};
+
+constexpr Sitting nembra{.pose = {.hip = {0, 0},
+                                  .lean = 2,
+                                  .curl = -8,
+                                  .turn = 0.9,
+                                  .nod = 6,
+                                  .farHand = {-14, -17, Grip::Blade},
+                                  .nearHand = {6, -1, Grip::Blade, 0.7},
+                                  .face = mood::smug,
+                                  .wind = {1, 0.1}},
+                         .lighting = {rgb(0x1a1440), rgb(0x4848a8), rgb(0xa8f0ff)},
+                         .motif = motifs::storm,
+                         .head = {-8, -14},
+                         .zoom = 6.2};
+
+constexpr Sitting primo{.pose = {.hip = {0, 0},
+                                 .lean = -1,
+                                 .curl = -5,
+                                 .turn = 1,
+                                 .nod = -4,
+                                 .farHand = {-17, -21},
+                                 .nearHand = {17, -21, Grip::Fist, -1},
+                                 .face = mood::grinning},
+                        .lighting = {rgb(0x3a0e2c), rgb(0xc02c48), rgb(0xffe490)},
+                        .motif = motifs::spotlights,
+                        .head = {-2, -26},
+                        .zoom = 5.2,
+                        .faceZoom = 0.92};
+
+constexpr Sitting thorn{.pose = {.hip = {0, 0},
+                                 .lean = 10,
+                                 .curl = 8,
+                                 .turn = 0.9,
+                                 .farHand = {-18, -13, Grip::Claw},
+                                 .nearHand = {8, 4, Grip::Claw, 0.6},
+                                 .face = {.frown = 0.8, .mouth = 0.3}},
+                        .lighting = {rgb(0x10241c), rgb(0x3c7a40), rgb(0xe8ffa0)},
+                        .motif = motifs::bramble,
+                        .head = {4, -2},
+                        .zoom = 4.9,
+                        .faceZoom = 0.84};
+
+} // namespace
+
+const Sitting& sittingOf(std::string_view prefix) {
+    static const std::map<std::string_view, Sitting> sittings{
+        {"Base", challenger},  {"Boss1", cinder}, {"Boss2", marshal}, {"Boss5", wisp},  {"FinalBoss", bastion},
+        {"RealBoss", eclipse}, {"Rogue", rogue},  {"Sting", sting},   {"Telay", telay}, {"White", automaton},
+        {"Nembra", nembra},    {"Primo", primo},  {"Boss6", thorn},
+    };
+    return sittings.at(prefix);
 }
 
 } // namespace ember::art

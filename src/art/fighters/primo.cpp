@@ -1,0 +1,120 @@
+// Primo: a barrel-chested wrestler in a crested green mask, a champion's belt and a cape with a feathered collar.
+
+#include "art/fighters/cast.h"
+#include "art/fighters/parts.h"
+#include "art/figure/anatomy.h"
+#include "art/figure/cloth.h"
+
+namespace ember::art::looks {
+namespace {
+
+constexpr Paint skin = rgb(0xd98f5c);
+constexpr Paint green = rgb(0x14b062);
+constexpr Paint bottle = rgb(0x0e7050);
+constexpr Paint gold = theme::gold;
+constexpr Paint ivory = theme::cream;
+constexpr Paint ruby = theme::crimson;
+constexpr Face face{.browWeight = 0, .eyeHeight = 0.85, .jaw = 1.5, .hasEar = false};
+
+void paintMask(cairo_t* cr, const Figure& figure) {
+    solid(cr, gold,
+          sharp({{-3.4, -4.6},
+                 {-4.8, -9},
+                 {-1.8, -7.4},
+                 {-0.8, -11.4},
+                 {1.4, -7.8},
+                 {4.2, -10.6},
+                 {4.4, -6.6},
+                 {8, -7},
+                 {5, -2.6}}),
+          0.8);
+    solid(cr, green,
+          {{-5, 2.6, corner},
+           {-5.2, -1.6},
+           {-3.8, -4.8},
+           {0.2, -6},
+           {3.9, -4.9},
+           {5.5, -1.6},
+           {4.9, 2},
+           {3.2, 4.8},
+           {1.2, 5.8, corner},
+           {1, 3.4},
+           {-0.6, 2.3},
+           {-2.6, 2.5}},
+          1.3);
+    inlay(cr, gold,
+          {{-2.1, -0.4, corner},
+           {-0.4, -2.2},
+           {3.8, -4, corner},
+           {2.8, -1.8, corner},
+           {4.2, -1.4, corner},
+           {2, 1.4},
+           {-0.6, 1.9},
+           {-2.1, 1.2, corner},
+           {-3.6, 1.9},
+           {-5.1, 1},
+           {-5.3, -3, corner},
+           {-3.5, -1.9}});
+    patch(cr, theme::ink, {{-1.6, 0, corner}, {2.1, -1.3, corner}, {1.2, 1.2}, {-1.4, 1.4, corner}});
+    patch(cr, theme::ink, {{-2.6, 0, corner}, {-4.8, -1.2, corner}, {-4.3, 1.2}, {-2.7, 1.4, corner}});
+    Face eyes = face;
+    eyes.hasMouth = false;
+    paintFeatures(cr, skin, eyes, figure.pose.face);
+    inlay(cr, ruby, sharp({{-2, -4.8}, {-1, -3.4}, {-2.1, -1.9}, {-3, -3.4}}));
+    if (!isCloseUp(cr)) return;
+    for (const double y : {0.0, 1.0, 2.0}) polyline(cr, {{4.9 - y * 0.4, y}, {4 - y * 0.4, y + 0.6}});
+    stroke(cr, ivory, 0.2);
+    line(cr, highlightOf(green), 0.35, {{-0.4, -5.1}, {1, -5.1}, {2.2, -4.6}});
+}
+
+void paintCollar(cairo_t* cr, const Figure& /*figure*/) {
+    solid(cr, gold,
+          tufted({{-8, 0}, {-9.6, -3.6}, {-7.6, -6.4}, {-3, -7}, {3, -8}, {7.6, -8}, {11, -5}, {11, -1}, {7, 2}}, 1.2));
+    patch(cr, bottle, {{-7, 0}, {-7, -4}, {0, -5.6}, {7.4, -5.6}, {8.6, -1}});
+}
+
+void paintTrunk(cairo_t* cr, const Figure& figure) {
+    const Torso& torso = figure.torso;
+    paintMuscles(cr, torso, skin);
+    cord(cr, gold, 0.55, onFront(torso, {{-0.9, 0.96}, {0, 0.84}, {1, 0.97}}));
+    const Within buckle(cr, {torso.onFront(0, 0.2), torso.pelvis.x, torso.pelvis.y});
+    ellipse(cr, {}, {3.4, 2.8});
+    inked(cr, gold, 0.8);
+    effects::star(cr, {.points = 5, .inner = 0.9, .outer = 2.1, .radians = -pi / 2});
+    fill(cr, ruby);
+}
+
+void paintTights(cairo_t* cr, const Figure& /*figure*/, const Limb& leg) {
+    {
+        const Within thigh(cr, leg.upper);
+        patch(cr, tinted(ivory, leg), sharp({{-2.6, 3}, {0, 5}, {2.6, 3}, {2.4, 5}, {0, 7.4}, {-2.6, 5}}));
+    }
+    const Within shin(cr, leg.lower);
+    for (const double y : {4.4, 6.0, 7.6}) polyline(cr, {{-1.8, y}, {-0.4, y}});
+    stroke(cr, bottle, 0.5);
+}
+
+} // namespace
+
+Look primo() {
+    return {
+        .build = {.height = 1.07, .arms = 1.4, .legs = 1.1, .chest = 1.45, .waist = 1.2, .head = 0.94, .hands = 1.15},
+        .skin = skin,
+        .face = {.jaw = face.jaw, .hasEyes = false, .hasEar = false},
+        .energy = rgb(0x5cf09a),
+        .attire = {
+            .torso = {{.paint = ivory, .from = 0.08, .to = 0.3, .puff = 0.45}},
+            .arms = {{.paint = green, .from = 1.5, .puff = 0.3},
+                     {.paint = gold, .from = 1.42, .to = 1.58, .puff = 0.45}},
+            .legs = {{.paint = green, .to = 1.3}, {.paint = gold, .from = 1.22, .puff = 0.45}},
+            .shoes = gold,
+            .soles = bottle,
+            .onLegs = paintTights,
+            .ornaments = {loose(Cape{.paint = bottle, .hem = gold, .length = 27}),
+                          onChest(paintCollar, Depth::Behind),
+                          {Depth::Torso, paintTrunk},
+                          onHead(paintMask)},
+        }};
+}
+
+} // namespace ember::art::looks
