@@ -40,7 +40,7 @@ std::vector<LayerFamily> layerFamilies() {
     using enum HairTag;
     std::vector<LayerFamily> families;
     for (int style = 0; style < hairStyleCount; ++style) {
-        for (const HairTag tag : {None, Kirra, God, Blue, Veyl}) {
+        for (const HairTag tag : hairTags) {
             if (style != 0 || tag != None) families.push_back({hairPrefix(style, tag), style, tag});
         }
     }
@@ -61,11 +61,8 @@ std::vector<Sprite> sections::layerSprites() {
     std::vector<Sprite> sprites;
     for (const LayerFamily& family : layerFamilies()) {
         for (const PoseSprite& pose : poses) {
-            sprites.push_back({layerSpriteName(family.prefix, pose.suffix),
-                               pose.frames,
-                               arena::fighterShape,
-                               {},
-                               pose.picturesPerFrame});
+            sprites.push_back({layerSpriteName(family.prefix, pose.suffix), pose.frames, arena::fighterShape,
+                               fighterExtent, pose.picturesPerFrame});
         }
     }
     return sprites;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@ inline constexpr int outfitCount = 7;
 
 /// How a transformation shows in the hair.
 enum class HairTag : std::uint8_t { None, Kirra, God, Blue, Veyl };
+inline constexpr std::array hairTags{HairTag::None, HairTag::Kirra, HairTag::God, HairTag::Blue, HairTag::Veyl};
 
 /// Empty for style 0 with no tag, which is no hair at all.
 std::string hairPrefix(int style, HairTag tag);

@@ -1,0 +1,212 @@
+#include "art/layers/hair.h"
+
+#include <cmath>
+#include <memory>
+
+#include "art/figure/anatomy.h"
+
+namespace ember::art {
+namespace {
+
+constexpr std::size_t joints = std::tuple_size_v<StrandPath>;
+using Profile = std::array<double, joints>;
+
+/// Shares of a lock's width, from its root to its tip.
+constexpr Profile taper{0.35, 0.86, 1, 0.9, 0.66, 0.34, 0};
+/// The line round a lock fades toward the root, so that the lock grows out of its neighbours.
+constexpr Profile lineWeight{0, 0.25, 0.8, 1, 1, 1, 0};
+// Across a lock, from -1 at its shaded edge to 1 at its lit edge.
+constexpr Profile shadeEdge{-1, -0.55, -0.15, -0.3, 0, -0.1, 0};
+constexpr Profile gleamInner{0.4, 0.4, 0.12, 0.25, 0.6, 0.6, 0.6};
+constexpr Profile gleamOuter{0.4, 0.4, 0.62, 0.68, 0.6, 0.6, 0.6};
+
+constexpr Vec towardLight{-0.55, -0.83};
+
+/// From the far temple over the crown to the nape, and from there round the ear and along the brow.
+constexpr auto dome =
+    std::to_array<Knot>({{-5.15, -2.3, corner}, {-4.1, -5.1}, {0.2, -6.5}, {4.3, -5.2}, {5.8, -2}, {5, 1.6, corner}});
+constexpr auto hairline = std::to_array<Knot>({{5, 1.6, corner},
+                                               {4.4, 0.2},
+                                               {3.7, -0.55},
+                                               {2.8, 0, corner},
+                                               {2.3, 2, corner},
+                                               {1.65, 0.7},
+                                               {1.4, -1.6},
+                                               {0.4, -2.95},
+                                               {-2.4, -2.6, corner},
+                                               {-3.8, -2.95},
+                                               {-5.15, -2.3, corner}});
+
+void addScalp(cairo_t* cr) {
+    std::vector<Knot> knots(dome.begin(), dome.end());
+    knots.insert(knots.end(), hairline.begin() + 1, hairline.end() - 1);
+    contour(cr, knots);
+}
+
+Vec headingAt(const Tress& tress, std::size_t joint) {
+    return unit(tress.spine[std::min(joint + 1, joints - 1)] - tress.spine[joint == 0 ? 0 : joint - 1]);
+}
+
+/// Adds the part of a tress from joint `first` to joint `last`, between two edges. An edge gives its distance from the
+/// spine at a joint.
+template <typename Edge, typename OtherEdge>
+void addStrip(cairo_t* cr, const Tress& tress, std::size_t first, std::size_t last, const Edge& edge,
+              const OtherEdge& otherEdge, double overshoot = 0) {
+    const auto at = [&](std::size_t joint, double aside) {
+        return tress.spine[joint] + across(headingAt(tress, joint)) * aside;
+    };
+    std::vector<Knot> knots;
+    knots.reserve(2 * joints);
+    for (std::size_t i = first; i < last; ++i) knots.emplace_back(at(i, edge(i)), i == first);
+    knots.emplace_back(at(last, edge(last)) + headingAt(tress, last) * overshoot, corner);
+    for (std::size_t i = last; i-- > first;) knots.emplace_back(at(i, otherEdge(i)), i == first);
+    contour(cr, knots);
+}
+
+/// The whole tress, and a margin that is weighted from root to tip.
+void addTress(cairo_t* cr, const Tress& tress, double margin, const Profile& weight = lineWeight) {
+    const auto edge = [&](std::size_t i) { return tress.width / 2 * taper[i] + margin * weight[i]; };
+    addStrip(
+        cr, tress, 0, joints - 1, edge, [&](std::size_t i) { return -edge(i); }, margin * 2.6);
+}
+
+void paintScalp(const Barber& barber, std::optional<Paint> shaved) {
+    cairo_t* cr = barber.cr;
+    const Paint colour = shaved.value_or(barber.dye.root);
+    addScalp(cr);
+    fill(cr, colour);
+    contour(cr, {{4.3, -5.2, corner}, {5.8, -2}, {5, 1.6, corner}, {4.4, 0.1}, {3.4, -0.8, corner}, {4.2, -2.8}});
+    fill(cr, shadeOf(colour));
+    curve(cr, hairline);
+    crease(cr, shaved ? shadeOf(colour) : barber.dye.line());
+}
+
+void paintBehindHead(const Barber& barber, const HairStyle& style) {
+    const std::vector<Tress> behind = barber.grown(style.behind);
+    if (barber.form.halo != nullptr) barber.form.halo(barber.cr, barber.figure, barber.dye);
+    barber.outline(behind);
+    barber.outline(barber.grown(style.over));
+    curve(barber.cr, dome);
+    stroke(barber.cr, theme::ink, inkWidth(barber.cr) * 2);
+    if (style.backdrop != nullptr) style.backdrop(barber);
+    barber.paint(behind);
+}
+
+void paintOverHead(const Barber& barber, const HairStyle& style) {
+    if (barber.form.dye) {
+        const Face kindled{.iris = barber.dye.iris, .brows = barber.dye.shade, .hasMouth = false};
+        paintFeatures(barber.cr, {}, kindled, barber.figure.pose.face);
+    }
+    paintScalp(barber, style.shaved);
+    barber.paint(barber.grown(style.over));
+    if (style.trimmings != nullptr) style.trimmings(barber);
+}
+
+void paintInFront(const Barber& barber, const HairStyle& style) {
+    if (style.tail != nullptr) style.tail(barber);
+    if (barber.form.motes != nullptr) barber.form.motes(barber.cr, barber.figure, barber.dye);
+}
+
+} // namespace
+
+Vec Barber::aboveFloor(Vec point) const {
+    const double sunk = std::max(0.0, figure.head.at(point).y - figure.floor + 1);
+    return point - figure.head.seen({0, sunk});
+}
+
+Tress Barber::grown(const Lock& lock) const {
+    const Vec chord = lock.tip - lock.root;
+    const double halfBow = std::max(std::abs(lock.bow) * pi / 360, 0.01);
+    const double size = length(chord) * halfBow / std::sin(halfBow) * (1 + form.growth * lock.loose);
+    const Vec rise = unit(form.heading);
+    const double toRise = std::atan2(dot(rise, across(chord)), dot(rise, chord)) * 180 / pi;
+    // Hair that hangs down swings up by its own side of the head.
+    const bool swingsAcross = chord.y > 0 && (toRise > 0) != (lock.tip.x > 0);
+    const double lift = (swingsAcross ? toRise - std::copysign(360, toRise) : toRise) * form.lift * lock.loose;
+    const double offbeat = lock.tip.x * 0.9 + lock.tip.y * 0.6;
+    const Vec blown = sway(figure, figure.head, offbeat) * (lock.loose * size / 9);
+
+    Tress tress{{lock.root}, lock.width * (1 + form.growth * lock.loose * 0.25)};
+    Vec still = lock.root;
+    for (std::size_t i = 1; i < joints; ++i) {
+        const double t = (static_cast<double>(i) - 0.5) / (joints - 1);
+        const double wave = form.wave * t * std::sin(figure.phase * form.tempo + offbeat - t * 7);
+        const double turn = lock.bow * (t - 0.5) + lift * (0.35 + t * 0.8) + wave * lock.loose +
+                            mix(lock.flick, form.flick, form.lift * lock.loose) * t * t * t;
+        still = still + turned(unit(chord), turn) * (size / (joints - 1));
+        tress.spine[i] = aboveFloor(still + blown * (t * t));
+    }
+    return tress;
+}
+
+std::vector<Tress> Barber::grown(std::span<const Lock> locks) const {
+    std::vector<Tress> tresses;
+    tresses.reserve(locks.size());
+    for (const Lock& lock : locks) tresses.push_back(grown(lock));
+    return tresses;
+}
+
+StrandPath Barber::trailing(Strand strand, Vec root) const {
+    const Frame& head = figure.head;
+    Figure felt = figure;
+    for (Vec& air : felt.air) {
+        // A wind from behind would lay it across the face.
+        const Vec seen = head.seen(air);
+        air = head.along(Vec{std::max(seen.x, 0.15), seen.y} + (form.heading + Vec{0.5, 0}) * (form.lift * 1.5));
+    }
+    strand.rest = head.along(strand.rest);
+    StrandPath path = pathOf(strand, felt, head.at(root));
+    for (Vec& point : path) point = head.seen(point - head.origin);
+    return path;
+}
+
+void Barber::outline(std::span<const Tress> tresses) const {
+    constexpr Profile even{0.6, 1, 1, 1, 1, 1, 0};
+    for (const Tress& tress : tresses) addTress(cr, tress, inkWidth(cr), even);
+    fill(cr, theme::ink);
+}
+
+void Barber::paint(const Tress& tress) const {
+    addTress(cr, tress, inkWidth(cr) * 0.5);
+    fill(cr, dye.line());
+    addTress(cr, tress, 0);
+    useLinear(cr, tress.spine[1], tress.spine.back(), {{0, dye.root}, {0.45, dye.body}, {0.95, dye.tip}});
+    cairo_fill(cr);
+
+    const double litSide = dot(across(headingAt(tress, 2)), towardLight) < 0 ? -1 : 1;
+    const auto along = [&](const Profile& profile) {
+        return [&](std::size_t i) { return litSide * tress.width / 2 * taper[i] * profile[i]; };
+    };
+    constexpr Profile farEdge{-1, -1, -1, -1, -1, -1, -1};
+    addStrip(cr, tress, 0, joints - 1, along(farEdge), along(shadeEdge));
+    fill(cr, dye.shade.faded(0.6));
+    addStrip(cr, tress, 1, 4, along(gleamInner), along(gleamOuter));
+    fill(cr, dye.gleam);
+}
+
+void Barber::paint(std::span<const Tress> tresses) const {
+    for (const Tress& tress : tresses) paint(tress);
+}
+
+void Barber::paintBunch(std::span<const Lock> locks) const {
+    const std::vector<Tress> tresses = grown(locks);
+    outline(tresses);
+    paint(tresses);
+}
+
+Attire attireOf(const HairStyle& style, HairTag tag) {
+    const HairForm& form = hairFormOf(tag);
+    const Dye dye = form.dye.value_or(naturalDye(style.colour));
+    const auto shared = std::make_shared<const HairStyle>(style);
+    const auto at = [&](Depth depth, void (*paint)(const Barber&, const HairStyle&)) {
+        return onHead(
+            [&form, dye, shared, paint](cairo_t* cr, const Figure& figure) {
+                paint({cr, figure, form, dye}, *shared);
+            },
+            depth);
+    };
+    return {.ornaments = {at(Depth::Neck, paintBehindHead), at(Depth::Head, paintOverHead),
+                          at(Depth::Front, paintInFront)}};
+}
+
+} // namespace ember::art
