@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "assets/layer_sprites.h"
 #include "platform/geometry.h"
 
 // The selection screen shows each fighter twice: as a small face on its tile, and as a large portrait.
@@ -21,10 +22,6 @@ inline constexpr Box portraitExtent = Box::around({}, {240, 180});
 inline constexpr auto portraitPrefixes =
     std::to_array<std::string_view>({"Boss1", "Boss2", "Boss5", "FinalBoss", "RealBoss", "Rogue", "Sting", "Telay",
                                      "White", "Nembra", "Primo", "Boss6"});
-
-// The base fighter's choices. Choice 0 is none at all.
-inline constexpr std::size_t hairStyleCount = 7;
-inline constexpr std::size_t outfitCount = 7;
 
 /// The look that each outfit wears, which is the number in its sprites' names: outfit 4 is drawn by `Ropa5Win`.
 inline constexpr std::array<std::size_t, outfitCount> outfitLooks{0, 1, 2, 3, 5, 4, 6};

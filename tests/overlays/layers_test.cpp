@@ -61,7 +61,7 @@ TEST(LayerTables, YieldOnlySpritesThatHaveAPicture) {
                         const Sprite* sprite =
                             layer->spriteFor({style, form, Pose(pose), choice, choice % special2Choices})
                                 .value_or(SpriteRef{});
-                        ASSERT_TRUE(sprite == nullptr || sprite->frames > 0) << sprite->name;
+                        ASSERT_TRUE(sprite == nullptr || !sprite->extent.empty()) << sprite->name;
                     }
                 }
             }

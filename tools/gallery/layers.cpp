@@ -1,7 +1,8 @@
 #include <string>
 
+#include "art/theme.h"
 #include "assets/catalogue.h"
-#include "assets/layer_sprites.h"
+#include "assets/portrait_sprites.h"
 #include "gallery.h"
 
 namespace ember::gallery {
@@ -84,9 +85,23 @@ void writePoses(const Gallery& gallery, const Costume& costume) {
     add("Special6Hold", "Special6");
 }
 
+/// The selection screen's picture of every choice.
+void writeSelection(const Gallery& gallery, std::string_view name, std::string (*spriteName)(std::size_t, std::size_t),
+                    double scale) {
+    const Vec cell = spriteNamed(spriteName(0, 0)).extent.size() + Vec{4, 4};
+    Sheet sheet(gallery, name, {cell.x * hairStyleCount, cell.y * outfitCount}, scale, art::theme::night);
+    for (int outfit = 0; outfit < outfitCount; ++outfit) {
+        for (int style = 0; style < hairStyleCount; ++style) {
+            sheet.place(spriteNamed(spriteName(style, outfit)), 0, {{cell.x * (style + 0.5), cell.y * (outfit + 0.5)}});
+        }
+    }
+}
+
 } // namespace
 
 void writeLayers(const Gallery& gallery) {
+    writeSelection(gallery, "layers-faces", baseFaceName, 2.5);
+    writeSelection(gallery, "layers-portraits", basePortraitName, 0.9);
     writePreviews(gallery);
     writeForms(gallery);
     writeCombinations(gallery, "Win", previewFrame, 4);

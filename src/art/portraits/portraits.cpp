@@ -1,9 +1,10 @@
+#include <set>
 #include <string>
 
 #include "art/fighters/cast.h"
+#include "art/layers/layers.h"
 #include "art/portraits/portrait.h"
 #include "art/studio.h"
-#include "assets/catalogue.h"
 #include "assets/portrait_sprites.h"
 
 namespace ember::art {
@@ -17,11 +18,23 @@ void addPortrait(Studio& studio, std::string_view name, std::string_view prefix)
     studio.add(name, [prefix](cairo_t* cr, double /*frame*/) { paintPortrait(cr, lookOf(prefix), sittingOf(prefix)); });
 }
 
-/// The base fighter in each hair style and outfit.
+using Composition = void (*)(cairo_t*, const Look&, const Sitting&, std::span<const Attire>);
+
+Painter dressed(Composition compose, std::size_t hairStyle, std::size_t outfit) {
+    return [=](cairo_t* cr, double /*frame*/) {
+        compose(cr, lookOf("Base"), sittingOf("Base"), std::array{outfitOf(outfit), hairOf(hairStyle)});
+    };
+}
+
+/// The base fighter in each hair style and outfit. A face that several choices share shows the first of them.
 void addCustomised(Studio& studio) {
-    for (const Sprite& sprite : sections::portraitSprites()) {
-        if (sprite.name.starts_with("Hair")) addFace(studio, sprite.name, "Base");
-        if (sprite.name.starts_with("Base")) addPortrait(studio, sprite.name, "Base");
+    std::set<std::string> faces;
+    for (std::size_t hairStyle = 0; hairStyle < hairStyleCount; ++hairStyle) {
+        for (std::size_t outfit = 0; outfit < outfitCount; ++outfit) {
+            studio.add(basePortraitName(hairStyle, outfit), dressed(paintPortrait, hairStyle, outfit));
+            const auto [face, isNew] = faces.insert(baseFaceName(hairStyle, outfit));
+            if (isNew) studio.add(*face, dressed(paintFace, hairStyle, outfit));
+        }
     }
 }
 
