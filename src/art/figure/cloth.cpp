@@ -61,7 +61,7 @@ struct Drape {
     }
 
     void addFold(cairo_t* cr, double from, double to, double top) const {
-        const double hem = 1 - tatter / length(back.back() - back[0]);
+        const double hem = 1 - std::min(0.5, tatter / length(back.back() - back[0]));
         contour(cr, {{at(mix(from, to, 0.6), top), corner},
                      at(mix(from, to, 0.2), 0.65),
                      {at(from, hem), corner},
