@@ -6,7 +6,7 @@ SOURCES = $(shell find src tests tools -name '*.h' -o -name '*.cpp')
 # $(call build,preset,target)
 build = cmake --preset $(1) --log-level=WARNING && cmake --build --preset $(1) -j $(JOBS) --target $(2)
 
-.PHONY: play test gallery format tidy
+.PHONY: play test soak gallery format tidy
 .NOTPARALLEL:
 
 play:
@@ -19,6 +19,13 @@ test:
 	@clang-format --dry-run --Werror $(SOURCES)
 	$(call build,test,all)
 	ctest --preset test -j $(JOBS)
+
+# SEEDS is the first seed and how many: 180 in a row cover every pairing of fighters.
+SEEDS ?= 0 720
+soak:
+	@scripts/setup.sh test
+	$(call build,test,soak)
+	build/test/soak $(SEEDS)
 
 gallery:
 	@scripts/setup.sh play
