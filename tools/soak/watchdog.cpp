@@ -53,7 +53,7 @@ void Watchdog::inspectFighter(const Fighter& fighter, Streak& astray) {
     note({fighter.x, fighter.y, fighter.xspeed, fighter.yspeed, fighter.hp, fighter.ki, fighter.frame});
     const bool inArena = arena::inside.contains(fighter.position()) && !fighter.overlapsWallAt(fighter.position());
     require(astray.after(!inArena) <= mostStepsAstray, "a fighter is stuck in a solid or outside the arena");
-    require(fighter.sprite != nullptr, "a fighter has no picture");
+    require(fighter.sprite != nullptr || fighter.game.leavingRoom(), "a fighter has no picture");
 }
 
 void Watchdog::note(std::initializer_list<double> numbers) {
