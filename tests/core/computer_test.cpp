@@ -47,6 +47,15 @@ TEST(Computer, BeatsAPlayerWhoDoesNothing) {
     EXPECT_TRUE(fight.player().action == Pose::Dead && fight.player().onLastFrame());
 }
 
+TEST(Computer, NeverHangsBesideThePlayersHead) {
+    for (const double above : {46.05, 46.3, 47.0}) {
+        Fight fight;
+        fight.computer().moveTo(fight.player().position() + Vec{36.5, -above});
+        fight.computer().enter(IAState_Move);
+        EXPECT_TRUE(fight.stepUntil([&] { return fight.player().hp < 100; }, seconds(2))) << above;
+    }
+}
+
 TEST(Computer, MoveTimerEndsAChargeAfterThirtyKi) {
     Fight fight;
     fight.computer().enter(IAState_Fighter1Charge);

@@ -11,6 +11,10 @@ void approach(Fighter& f) {
     const Real distance = f.opponent().x - f.x;
     // Right under or over player one there is nowhere to walk to.
     if (distance < -10 || distance > 10) f.xspeed = 1.4 * f.run_speed * sign(distance);
+
+    // A step onto player one's head is pushed straight back and stops the fall, so it would be taken for ever.
+    const auto meetsAt = [&f](double y) { return f.room.overlaps(f.shapeAt({f.x + f.xspeed, y}), objPlayer1); };
+    if (!meetsAt(f.y) && meetsAt(f.y + f.yspeed + f.grav)) f.xspeed = 0;
 }
 
 } // namespace
