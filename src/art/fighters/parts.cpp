@@ -99,13 +99,6 @@ void taper(cairo_t* cr, Paint paint, double width, std::initializer_list<Vec> pa
     paintRibbon(cr, path, std::array{width, width * 0.88, width * 0.6, 0.05}, paint);
 }
 
-bool isCloseUp(cairo_t* cr) {
-    constexpr double pixelsToOne = 4.2;
-    Vec pixel{1, 0};
-    cairo_user_to_device_distance(cr, &pixel.x, &pixel.y);
-    return length(pixel) > pixelsToOne;
-}
-
 Frame shoulderOf(const Figure& figure, const Limb& arm) {
     const Vec down = unit(figure.torso.chest.y + arm.upper.y * 0.35) * figure.torso.build.height;
     return {arm.at(0), across(down) * (arm.isNear ? 1 : -1), down};

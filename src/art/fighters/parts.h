@@ -36,9 +36,6 @@ void stud(cairo_t* cr, Paint paint, Vec centre, double radius);
 /// Narrows from `width` to a point: a horn, a twig, a lock of hair.
 void taper(cairo_t* cr, Paint paint, double width, std::initializer_list<Vec> path);
 
-/// Whether the picture is large enough for stitches and wrinkles, which would only muddy a fight.
-bool isCloseUp(cairo_t* cr);
-
 /// Enters a frame until the end of the scope.
 class Within {
 public:

@@ -294,6 +294,10 @@ void paintHand(cairo_t* cr, const Limb& arm, Paint paint) {
     const Saved saved(cr);
     arm.end.enter(cr);
     paint = tinted(paint, arm);
+    if (isCloseUp(cr)) {
+        paintFingeredHand(cr, arm.grip, paint);
+        return;
+    }
     switch (arm.grip) {
         case Grip::Fist: paintFist(cr, paint); break;
         case Grip::Palm: paintPalm(cr, paint); break;

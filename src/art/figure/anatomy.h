@@ -15,6 +15,8 @@ void paintHips(cairo_t* cr, const Torso& torso, const Band& band);
 void paintNeckline(cairo_t* cr, const Torso& torso, const Neckline& neckline, Paint skin);
 void paintNeck(cairo_t* cr, const Figure& figure, Paint skin);
 void paintHand(cairo_t* cr, const Limb& arm, Paint paint);
+/// What `paintHand` paints in a close-up, in the coordinates of `Limb::end`.
+void paintFingeredHand(cairo_t* cr, Grip grip, Paint paint);
 void paintFoot(cairo_t* cr, const Limb& leg, Paint paint, std::optional<Paint> sole);
 
 // These two paint in the head's coordinates.

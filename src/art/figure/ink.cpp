@@ -36,6 +36,12 @@ void trace(cairo_t* cr, std::span<const Knot> knots, bool closed) {
     if (closed) cairo_close_path(cr);
 }
 
+double scaleOf(cairo_t* cr) {
+    Vec pixel{1, 0};
+    cairo_user_to_device_distance(cr, &pixel.x, &pixel.y);
+    return length(pixel);
+}
+
 } // namespace
 
 void contour(cairo_t* cr, std::span<const Knot> knots) {
@@ -54,10 +60,12 @@ void curve(cairo_t* cr, std::initializer_list<Knot> knots) {
     trace(cr, knots, false);
 }
 
+bool isCloseUp(cairo_t* cr) {
+    return scaleOf(cr) > 4.5;
+}
+
 double inkWidth(cairo_t* cr) {
-    Vec pixel{1, 0};
-    cairo_user_to_device_distance(cr, &pixel.x, &pixel.y);
-    return 0.7 * std::pow(std::max(length(pixel) / 2.5, 1.0), -0.47);
+    return 0.7 * std::pow(std::max(scaleOf(cr) / 2.5, 1.0), -0.47);
 }
 
 void inked(cairo_t* cr, Paint paint, double depth) {

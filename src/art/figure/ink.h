@@ -32,6 +32,9 @@ constexpr Paint highlightOf(Paint paint) {
     return mix(paint, theme::cream.faded(paint.alpha), 0.42);
 }
 
+/// Whether the picture is large enough for stitches and wrinkles, which would only muddy a fight.
+bool isCloseUp(cairo_t* cr);
+
 /// How far the outline stands out from a shape. It grows more slowly than the picture, so a portrait stays fine.
 double inkWidth(cairo_t* cr);
 
