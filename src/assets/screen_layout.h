@@ -26,7 +26,7 @@ inline constexpr int gameModeCount = 3;
 enum class Prompt : std::uint8_t { PickFighter, PickOpponent, PickChampion, Versus };
 inline constexpr int promptCount = 4;
 
-/// The frames of `sprCard`, `sprPlate`, `sprTileRing` and `sprTileTag`, which come in the colours of both sides.
+/// The frames of `sprCard`, `sprPlate`, `sprTileRing` and `sprTag`, which come in the colours of both sides.
 enum class Corner : std::uint8_t { Player, Computer };
 inline constexpr int cornerCount = 2;
 
@@ -41,10 +41,14 @@ namespace screen {
 inline constexpr Vec size{640, 480};
 inline constexpr Box backdrop{-107, 0, 747, 480};
 
+/// The main menu looks this far above its room, so that the preview's hair and raised fist are never cut off.
+inline constexpr double menuHeadroom = 32;
+inline constexpr Box menuBackdrop = backdrop.shifted({0, -menuHeadroom});
+
 // The main menu's right half.
 inline constexpr Vec previewAt{480, 150};
 inline constexpr double previewScale = 5;
-inline constexpr Box customisePanel{322, 270, 656, 444};
+inline constexpr Box customisePanel{322, 272, 656, 436};
 /// The middle of each choice, between its two controls: special 1, special 2, hair, outfit.
 inline constexpr std::array<Vec, 4> choiceRows{{{521, 295}, {521, 326}, {521, 357}, {521, 388}}};
 

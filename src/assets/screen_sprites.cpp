@@ -40,8 +40,8 @@ std::vector<Sprite> sections::screenSprites() {
         {.name = "CreditsBackdrop", .extent = screen::backdrop},
         button("sprExit", cornerButton),
 
-        {.name = "MenuBackdrop", .extent = screen::backdrop},
-        picture("sprTitle", {420, 190}),
+        {.name = "MenuBackdrop", .extent = screen::menuBackdrop},
+        picture("sprTitle", {420, 200}),
         button("sprSimpleMatch", wideButton),
         button("sprTournament", wideButton),
         button("sprPractice", wideButton),
@@ -49,7 +49,7 @@ std::vector<Sprite> sections::screenSprites() {
         button("sprNewsLink", linkButton),
         button("sprPhotosLink", linkButton),
         button("sprVideosLink", linkButton),
-        {.name = "sprCustomisePanel", .extent = screen::customisePanel.grown({8, 14})},
+        {.name = "sprCustomisePanel", .extent = screen::customisePanel.grown({3, 3})},
         button("sprMinus", controlButton),
         button("sprPlus", controlButton),
         picture("sprLabel", choice),
@@ -63,8 +63,9 @@ std::vector<Sprite> sections::screenSprites() {
         picture("sprPlate", {216, 34}, cornerCount),
         picture("sprUnknownRival", {100, 110}),
         picture("sprTileFrame", {72, 72}),
-        picture("sprTileRing", {84, 84}, cornerCount),
-        picture("sprTileTag", {38, 20}, cornerCount),
+        picture("sprTileRing", {86, 86}, cornerCount),
+        picture("sprTag", {38, 20}, cornerCount),
+        picture("sprSwapTag", {50, 20}),
         button("sprLeft", arrowButton),
         button("sprRight", arrowButton),
         picture("sprMap", display, arena::mapCount),
@@ -77,6 +78,7 @@ std::vector<Sprite> sections::screenSprites() {
     };
 
     constexpr Vec name{170, 28};
+    sprites.push_back(picture("RivalsName", name));
     sprites.push_back(picture("BaseName", name));
     for (const std::string_view prefix : portraitPrefixes)
         sprites.push_back(picture(std::string(prefix) + "Name", name));

@@ -6,20 +6,16 @@ namespace {
 constexpr Kind objCreditsScrolling{"objCreditsScrolling"};
 
 constexpr std::array<std::string_view, 28> contributors{
-    "Emberfist: Challenger",      "Emberfist: Cinder",
-    "Emberfist: Marshal",         "Emberfist: Wisp",
-    "Emberfist: Bastion",         "Emberfist: Eclipse",
-    "Emberfist: Rogue",           "Emberfist: Sting",
-    "Emberfist: Telay",           "Emberfist: White",
-    "Emberfist: Nembra",          "Emberfist: Primo",
-    "Emberfist: Thorn",           "Emberfist: Sunset Canyon",
-    "Emberfist: Temple Court",    "Emberfist: Night Rooftops",
-    "Emberfist: Glacier",         "Emberfist: Volcano",
-    "Emberfist: Bamboo Grove",    "Emberfist: Desert Ruin",
-    "Emberfist: Orbital Deck",    "Emberfist: Hair and Outfits",
-    "Emberfist: Beams and Auras", "Emberfist: Portraits and Menus",
-    "Cairo graphics library",     "FreeType font engine",
-    "Simple DirectMedia Layer",   "League Spartan typeface",
+    "Emberfist fighter: Challenger",   "Emberfist fighter: Cinder",      "Emberfist fighter: Marshal",
+    "Emberfist fighter: Wisp",         "Emberfist fighter: Bastion",     "Emberfist fighter: Eclipse",
+    "Emberfist fighter: Rogue",        "Emberfist fighter: Sting",       "Emberfist fighter: Telay",
+    "Emberfist fighter: White",        "Emberfist fighter: Nembra",      "Emberfist fighter: Primo",
+    "Emberfist fighter: Thorn",        "Emberfist arena: Sunset Canyon", "Emberfist arena: Temple Court",
+    "Emberfist arena: Night Rooftops", "Emberfist arena: Glacier",       "Emberfist arena: Volcano",
+    "Emberfist arena: Bamboo Grove",   "Emberfist arena: Desert Ruin",   "Emberfist arena: Orbital Deck",
+    "Emberfist hair and outfits",      "Emberfist beams and auras",      "Emberfist portraits and menus",
+    "Cairo graphics library",          "FreeType font engine",           "Simple DirectMedia Layer",
+    "League Spartan typeface",
 };
 
 std::string creditsText() {

@@ -1,6 +1,6 @@
 #include "frontend/customisation.h"
 
-#include "assets/portrait_sprites.h"
+#include "assets/layer_sprites.h"
 #include "core/base_fighter/base_fighter.h"
 #include "core/settings_file.h"
 
@@ -31,21 +31,15 @@ constexpr std::array<MoveName, special2Choices> special2Names{{
     {"Final Stream", {467, 316}},
 }};
 
-const SpriteRef previewBody = "BaseWin";
-const std::array<SpriteRef, outfitCount> previewOutfits{
-    {{}, "Ropa1Win", "Ropa2Win", "Ropa3Win", "Ropa5Win", "Ropa4Win", "Ropa6Win"}};
-const std::array<SpriteRef, hairStyleCount> previewHair{
-    {{}, "Hair3Win", "TessunHairWin", "RasmirHairWin", "HairQuaraWin", "Hair5Win", "Hair6Win"}};
-
 void drawPreview(Pen& pen, const Globals& global) {
-    constexpr double frame = 5;
-    constexpr Transform enlarged{screen::previewAt, {screen::previewScale, screen::previewScale}};
-    pen.sprite(previewBody, frame, enlarged);
-    if (const auto outfit = choiceAmong(outfitCount, global.ropaNumber)) {
-        pen.sprite(previewOutfits[*outfit], frame, enlarged);
-    }
-    if (const auto hair = choiceAmong(hairStyleCount, global.hairNumber))
-        pen.sprite(previewHair[*hair], frame, enlarged);
+    const auto draw = [&pen](std::string_view prefix) {
+        constexpr double frame = 5;
+        constexpr Transform enlarged{screen::previewAt, {screen::previewScale, screen::previewScale}};
+        if (!prefix.empty()) pen.sprite(&spriteNamed(std::string(prefix) + "Win"), frame, enlarged);
+    };
+    draw("Base");
+    draw(outfitPrefix(static_cast<int>(choiceAmong(outfitCount, global.ropaNumber).value_or(0))));
+    draw(hairPrefix(static_cast<int>(choiceAmong(hairStyleCount, global.hairNumber).value_or(0)), HairTag::None));
 }
 
 class Preview : public Object {

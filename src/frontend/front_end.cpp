@@ -29,7 +29,8 @@ void startUp(Room& room) {
 
 void addFrontEndRooms(Game& game) {
     game.addRoom({RoomId::Global_Variables, screen::size, startUp});
-    game.addRoom({RoomId::MainMenu, screen::size, startMainMenu, SpriteRef("MenuBackdrop")});
+    game.addRoom(
+        {RoomId::MainMenu, screen::size - Vec{0, screen::menuHeadroom}, startMainMenu, SpriteRef("MenuBackdrop")});
     for (const Selection& selection : selections) {
         game.addRoom({selection.room, screen::size, startSelectionScreen});
     }

@@ -13,14 +13,14 @@ ButtonKind link(std::string_view name, SpriteRef sprite, std::string_view addres
 }
 
 void placeButtons(Room& room) {
-    Vec at{128, 216};
+    Vec at{128, 190};
     for (const ButtonKind* mode : {&objSimpleMatch, &objTournament, &objPractice, &objCredits}) {
         room.create<Button>(*mode, at);
-        at.y += 54;
+        at.y += 53;
     }
-    room.create<Button>(objTwitter, at + Vec{-82, 6});
-    room.create<Button>(objInstagram, at + Vec{0, 6});
-    room.create<Button>(objTwitch, at + Vec{82, 6});
+    room.create<Button>(objTwitter, at + Vec{-82, 10});
+    room.create<Button>(objInstagram, at + Vec{0, 10});
+    room.create<Button>(objTwitch, at + Vec{82, 10});
 }
 
 } // namespace
@@ -47,7 +47,8 @@ void startMainMenu(Room& room) {
     resetRounds(game.global);
     if (!game.host.speaker.isPlaying(music2)) game.host.speaker.loop(music2, 1);
 
-    decorate(room, "sprTitle", {128, 96});
+    room.view.size = screen::size;
+    decorate(room, "sprTitle", {128, 70});
     placeButtons(room);
     placeCustomisation(room);
     kindleEmbers(room);

@@ -24,9 +24,8 @@ const ButtonKind objResume{.kind = {"objResume"}, .sprite = "sprResume", .act = 
 const ButtonKind objPauseExit{.kind = {"objPauseExit"}, .sprite = "sprPauseExit", .act = quitFight};
 
 void startPauseMenu(Room& room) {
-    room.create<Button>(objResume, Vec{190, 432});
-    room.create<Button>(objPauseExit, Vec{450, 432});
-    kindleEmbers(room);
+    room.create<Button>(objResume, Vec{190, 438});
+    room.create<Button>(objPauseExit, Vec{450, 438});
 }
 
 } // namespace ember

@@ -30,8 +30,8 @@ private:
 
     void drawSpark(Pen& pen, std::uint64_t seed) const {
         const auto chance = [&seed] { return static_cast<double>(splitMix(seed) % 1000) / 1000; };
-        const Vec start{screen::backdrop.left - flight.x + chance() * (screen::backdrop.width() + flight.x),
-                        screen::backdrop.bottom};
+        const Box sky = room.visibleArea();
+        const Vec start{sky.left - flight.x + chance() * (sky.width() + flight.x), sky.bottom};
         const double nearness = std::ceil(chance() * 3 + tolerance) / 3; // Three sizes, so three pictures to paint.
         const double lifetime = seconds(14) * (1.4 - nearness + chance() / 4);
         const double age = std::fmod(chance() + static_cast<double>(room.stepCount()) / lifetime, 1);

@@ -9,13 +9,16 @@ constexpr Kind objSelectionGuide{"objSelectionGuide"};
 
 constexpr Vec promptAt{320, 199};
 constexpr Vec belowPortrait{0, 76};
+constexpr Vec towardPlateEnd{81, 0};
 
 const SpriteRef plate = "sprPlate";
 const SpriteRef prompts = "sprPrompt";
 const SpriteRef unknownRival = "sprUnknownRival";
+const SpriteRef tournamentRivals = "RivalsName";
 const SpriteRef tileFrame = "sprTileFrame";
 const SpriteRef tileRing = "sprTileRing";
-const SpriteRef tileTag = "sprTileTag";
+const SpriteRef tag = "sprTag";
+const SpriteRef swapTag = "sprSwapTag";
 
 class SelectionGuide : public Object {
 public:
@@ -23,9 +26,8 @@ public:
 
 protected:
     void onDraw(Pen& pen) const override {
-        drawPlate(pen, Corner::Player, playerPortraitAt, picker_.selected);
-        drawPlate(pen, Corner::Computer, computerPortraitAt, picker_.alreadySelect ? picker_.selected2 : nullptr);
-        if (!picker_.alreadySelect) pen.sprite(unknownRival, 0, {computerPortraitAt});
+        captionPlayer(pen);
+        captionComputer(pen);
         drawPrompt(pen);
         markTiles(pen);
     }
@@ -41,9 +43,33 @@ private:
         return nullptr;
     }
 
-    static void drawPlate(Pen& pen, Corner corner, Vec portrait, const SelectionTile* shown) {
-        pen.sprite(plate, frameOf(corner), {portrait + belowPortrait});
-        if (shown != nullptr) pen.sprite(shown->spriteName, 0, {portrait + belowPortrait});
+    void captionPlayer(Pen& pen) const {
+        constexpr Vec at = playerPortraitAt + belowPortrait;
+        pen.sprite(plate, frameOf(Corner::Player), {at});
+        pen.sprite(tag, frameOf(Corner::Player), {at - towardPlateEnd});
+        if (picker_.selected != nullptr) pen.sprite(picker_.selected->spriteName, 0, {at});
+    }
+
+    /// The computer's portrait follows the pointer even after its pick. While it shows someone else, it is marked as
+    /// a mere offer, and the fighter who will really fight is pinned to its corner.
+    void captionComputer(Pen& pen) const {
+        constexpr Vec at = computerPortraitAt + belowPortrait;
+        const SelectionTile* shown = picker_.alreadySelect ? picker_.selected2 : nullptr;
+        const SelectionTile* picked = computerPick();
+        pen.sprite(plate, frameOf(Corner::Computer), {at});
+        if (shown != nullptr) pen.sprite(shown->spriteName, 0, {at});
+        if (shown == nullptr && mode_ == GameMode::Tournament) pen.sprite(tournamentRivals, 0, {at});
+        if (!picker_.alreadySelect) pen.sprite(unknownRival, 0, {computerPortraitAt});
+        if (shown == nullptr || picked == nullptr || shown == picked) {
+            return pen.sprite(tag, frameOf(Corner::Computer), {at + towardPlateEnd});
+        }
+
+        constexpr Vec pinnedAt = computerPortraitAt + Vec{104, -38};
+        pen.sprite(swapTag, 0, {at + towardPlateEnd - Vec{6, 0}});
+        pen.sprite(picked->sprite, 0, {pinnedAt});
+        pen.sprite(tileFrame, 0, {pinnedAt});
+        pen.sprite(tileRing, frameOf(Corner::Computer), {pinnedAt});
+        pen.sprite(tag, frameOf(Corner::Computer), {pinnedAt + Vec{0, 33}});
     }
 
     Prompt prompt() const {
@@ -52,9 +78,8 @@ private:
         return picker_.alreadySelect ? Prompt::PickOpponent : Prompt::PickFighter;
     }
 
-    /// The computer's portrait goes on following the pointer, so it is this line that says who will fight.
     void drawPrompt(Pen& pen) const {
-        constexpr Vec aside{100, 0};
+        constexpr Vec aside{84, 0};
         pen.sprite(prompts, frameOf(prompt()), {promptAt});
         if (prompt() != Prompt::Versus) return;
         pen.sprite(playerPick()->spriteName, 0, {promptAt - aside});
@@ -66,7 +91,7 @@ private:
         if (const Instance* hovered = room.at(room.pointerPosition(), objCharacters)) {
             const Corner choosing = picker_.alreadySelect ? Corner::Computer : Corner::Player;
             pen.sprite(tileRing, frameOf(choosing), {hovered->position()},
-                       {.alpha = game.input().pointer().held() ? 1 : 0.7});
+                       {.alpha = game.input().pointer().held() ? 1 : 0.6});
         }
 
         // The tags take opposite corners, since both sides may pick one fighter.
@@ -76,7 +101,7 @@ private:
             if (tile != nullptr) pen.sprite(tileRing, frameOf(corner), {tile->position()});
         }
         for (const auto& [corner, tile, tagOffset] : picks) {
-            if (tile != nullptr) pen.sprite(tileTag, frameOf(corner), {tile->position() + tagOffset});
+            if (tile != nullptr) pen.sprite(tag, frameOf(corner), {tile->position() + tagOffset});
         }
     }
 

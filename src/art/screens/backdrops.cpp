@@ -47,24 +47,14 @@ struct Watcher {
     double size;
 };
 
-/// Each stands on a spire of its own, faces the middle of `sun`, and is lost in the dusk by the share `gloom`.
+/// Each stands on a spire of its own, faces the middle of the screen, and is lost in the dusk by the share `gloom`.
 void watchers(cairo_t* cr, const Studio& studio, std::initializer_list<Watcher> cast, Vec sun, double gloom) {
     constexpr double soles = 22;
     constexpr double settledFrame = 7;
     for (const auto& [name, feet, size] : cast) {
         spire(cr, feet - Vec{0, size}, 19 * size, farRock, sun);
-        const Placed placed(cr, feet - Vec{0, soles * size}, 0, {feet.x < sun.x ? -size : size, size});
-        const Sprite& sprite = spriteNamed(name);
-        if (!scenery::shows(cr, sprite.extent)) continue;
-        rectangle(cr, sprite.extent);
-        cairo_clip(cr);
-        cairo_push_group(cr);
-        studio.paintInto(cr, sprite, settledFrame);
-        cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
-        use(cr, farRock.shade.faded(gloom));
-        cairo_paint(cr);
-        cairo_pop_group_to_source(cr);
-        cairo_paint(cr);
+        const Placed placed(cr, feet - Vec{0, soles * size}, 0, {feet.x < screen::size.x / 2 ? -size : size, size});
+        paintApart(cr, studio, spriteNamed(name), settledFrame, farRock.shade.faded(gloom));
     }
 }
 
@@ -72,18 +62,18 @@ void paintMenu(cairo_t* cr, const Studio& studio) {
     constexpr Vec sun = screen::previewAt;
     dusk(cr, sun);
     watchers(cr, studio,
-             {{"RogueIdle", {318, 258}, 1.2},
-              {"NembraIdle", {628, 246}, 1.25},
-              {"FinalBossWin", {698, 214}, 1.6},
-              {"Boss6Idle", {-52, 316}, 1.5}},
-             sun, 0.72);
-    spire(cr, {sun.x, 256}, 104, nearRock, sun);
-    scenery::block(cr, across(330, 480), theme::ink.faded(0), theme::ink.faded(0.8));
-    write(cr, "OUR PAGES, IN YOUR BROWSER", {128, 411}, caption(8.5), theme::haze);
+             {{"RogueIdle", {308, 250}, 1.2},
+              {"NembraIdle", {630, 246}, 1.25},
+              {"FinalBossIdle", {694, 204}, 1.6},
+              {"Boss6Idle", {-52, 286}, 1.5}},
+             sun, 0.8);
+    spire(cr, {sun.x, 256}, 112, nearRock, sun);
+    scenery::block(cr, across(310, 450), theme::ink.faded(0), theme::ink.faded(0.8));
+    write(cr, "OUR PAGES, IN YOUR BROWSER", {128, 385}, caption(8.5), theme::haze);
 }
 
 void paintCredits(cairo_t* cr, const Studio& studio) {
-    constexpr Vec sun{320, 250};
+    constexpr Vec sun{600, 190};
     dusk(cr, sun);
     watchers(cr, studio,
              {{"Boss5Idle", {-66, 236}, 1.3},
@@ -102,7 +92,7 @@ void paintCredits(cairo_t* cr, const Studio& studio) {
              sun, 0.12);
 
     constexpr Box column{screen::creditsLeft - 24, -20, screen::creditsLeft + 224, 500};
-    panel(cr, column, 0.9);
+    panel(cr, column, 0.94);
     headline(cr, "CREDITS", {46, 66}, 54);
 }
 
@@ -110,7 +100,7 @@ void paintCredits(cairo_t* cr, const Studio& studio) {
 
 void dusk(cairo_t* cr, Vec sun) {
     scenery::sky(cr, {{0, rgb(0x150e30)}, {130, rgb(0x38184e)}, {240, rgb(0x8c2a54)}, {320, rgb(0xe0583c)}});
-    scenery::stars(cr, across(0, 200), 150);
+    scenery::stars(cr, across(-50, 200), 190);
     sunDisc(cr, sun);
     scenery::clouds(cr, {across(150, 300), {170, 16}, 0.46, 0.07, sun, rgb(0xffb070), rgb(0xa83858, 0.85)});
     scenery::hills(cr, across(262, 400), 110, rgb(0xb8424e), rgb(0x7a2a54));

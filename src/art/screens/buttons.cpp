@@ -148,15 +148,15 @@ void legend(cairo_t* cr, const Face& face, const Box& box, const Finish& finish)
     if (face.words.empty()) return stamp(cr, face, {}, box.height() * 0.46, finish.icon);
     if (!face.hint.empty()) {
         stamp(cr, face, {box.left + 27, 0}, 21, finish.icon);
-        write(cr, face.words, {box.left + 50, -6}, brisk(19, Align::Left), finish.words);
-        return write(cr, face.hint, {box.left + 49, 11}, {.size = 11, .align = Align::Left}, finish.hint);
+        write(cr, face.words, {box.left + 50, -6.5}, brisk(19, Align::Left), finish.words);
+        return write(cr, face.hint, {box.left + 49, 10}, {.size = 11, .align = Align::Left}, finish.hint);
     }
     // The icon counts as two more letters.
-    const double widthAtSizeOne = widthOf(face.words, brisk(1)) + 1.3;
-    const double size = std::min(box.height() * (face.leading ? 0.6 : 0.36), (box.width() - 16) / widthAtSizeOne);
+    const double widthAtSizeOne = widthOf(face.words, brisk(1)) + 1.45;
+    const double size = std::min(box.height() * (face.leading ? 0.6 : 0.36), (box.width() - 18) / widthAtSizeOne);
     const double left = -widthAtSizeOne * size / 2;
     stamp(cr, face, {left + size * 0.45, 0}, size * 0.9, finish.icon);
-    write(cr, face.words, {left + size * 1.25, 0}, brisk(size, Align::Left), finish.words);
+    write(cr, face.words, {left + size * 1.35, 0}, brisk(size, Align::Left), finish.words);
 }
 
 void paintButton(cairo_t* cr, const Face& face, const Box& shape, ButtonLook look) {

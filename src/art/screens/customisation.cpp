@@ -16,7 +16,7 @@ void paintPanel(cairo_t* cr, double /*frame*/) {
         write(cr, names[row], {box.left + 68, screen::choiceRows[row].y}, {.size = 11.5, .align = Align::Right},
               theme::haze);
     }
-    write(cr, "CUSTOMISE THE CHALLENGER", {box.centre().x, box.bottom - 20}, brisk(14), theme::gold);
+    write(cr, "CUSTOMISE THE CHALLENGER", {box.centre().x, box.bottom - 17}, brisk(13), theme::gold);
 }
 
 void addChoices(Studio& studio, std::string_view sprite, const std::string& noun, std::string_view none) {

@@ -20,29 +20,30 @@ struct Binding {
 struct Column {
     std::string_view heading;
     Paint colour;
-    std::array<Binding, 4> bindings;
+    std::array<Binding, 5> bindings; ///< the last may be left out
 };
 
+// clang-format off
 constexpr std::array<Column, 3> columns{{
-    {"FIGHT",
-     theme::ember,
-     {{{{"A", "D"}, "Walk", "left and right"},
-       {{"W"}, "Jump", "attack in the air too"},
-       {{"R"}, "Attack", "tap again to chain hits"},
-       {{"T"}, "Block", "hold the key"}}}},
-    {"KI",
-     theme::ki,
-     {{{{"Y"}, "Charge ki", "hold the key"},
-       {{"F"}, "Ki blast", "hold the key; 5 ki a shot"},
-       {{"G"}, "Teleport", "30 ki"},
-       {{"Z", "X"}, "Specials 1 and 2", "100 ki each"}}}},
-    {"MORE",
-     theme::gold,
-     {{{{"H"}, "Transform", "100 ki; some fighters"},
-       {{"P", "O"}, "Change hair", "Challenger only"},
-       {{"I", "U"}, "Change outfit", "Challenger only"},
-       {{"ESC", "F5"}, "Pause, restart game", "both during a fight"}}}},
+    {"FIGHT", theme::ember, {{
+        {{"A", "D"}, "Walk", "left and right"},
+        {{"W"}, "Jump", "you can attack in the air"},
+        {{"S"}, "Down", "no move needs it"},
+        {{"R"}, "Attack", "tap again to chain hits"},
+        {{"T"}, "Block", "hold the key"}}}},
+    {"KI", theme::ki, {{
+        {{"Y"}, "Charge ki", "hold the key"},
+        {{"F"}, "Ki blast", "hold the key; 5 ki a shot"},
+        {{"G"}, "Teleport", "30 ki"},
+        {{"Z", "X"}, "Specials 1 and 2", "100 ki each"},
+        {{"H"}, "Transform", "100 ki; not every fighter"}}}},
+    {"ALSO IN A FIGHT", theme::gold, {{
+        {{"O", "P"}, "Change hair", "Challenger only"},
+        {{"U", "I"}, "Change outfit", "Challenger only"},
+        {{"ESC"}, "Pause", "opens this screen"},
+        {{"F5"}, "Restart the game", "back to the title"}}}},
 }};
+// clang-format on
 
 void keycap(cairo_t* cr, std::string_view key, Vec at, double size) {
     const Placed placed(cr, at, 0, {size / 28, size / 28});
@@ -62,26 +63,27 @@ void listKeys(cairo_t* cr, const Column& column, const Box& box) {
     rectangle(cr, {box.left + 16, box.top + 37, box.right - 16, box.top + 38});
     fill(cr, column.colour.faded(0.5));
 
-    Vec at{box.left + 46, box.top + 68};
+    Vec at{box.left + 46, box.top + 66};
     for (const auto& [keys, action, note] : column.bindings) {
+        if (action.empty()) break;
         const Vec aside{keys[1].empty() ? 0 : capSize / 2 + 2, 0};
         keycap(cr, keys[0], at - aside, capSize);
         if (!keys[1].empty()) keycap(cr, keys[1], at + aside, capSize);
         write(cr, action, at + Vec{42, -7}, {.size = 16, .align = Align::Left});
         write(cr, note, at + Vec{42, 9}, {.size = 12, .align = Align::Left}, theme::haze);
-        at.y += 52;
+        at.y += 48;
     }
 }
 
 void dimmedDusk(cairo_t* cr) {
-    dusk(cr, {320, 250});
-    scenery::block(cr, screen::backdrop, theme::ink.faded(0.45));
+    dusk(cr, {320, 470});
+    scenery::block(cr, screen::backdrop, theme::ink.faded(0.2));
 }
 
 void paintPause(cairo_t* cr, double /*frame*/) {
     dimmedDusk(cr);
-    headline(cr, "PAUSED", {320, 58}, 58);
-    Box box = Box::around({320 - 256, 250}, {244, 262});
+    headline(cr, "PAUSED", {320, 52}, 58);
+    Box box = Box::around({320 - 256, 249}, {244, 292});
     for (const Column& column : columns) {
         listKeys(cr, column, box);
         box = box.shifted({256, 0});
@@ -94,24 +96,34 @@ struct Lesson {
     std::string_view note;
     std::string_view sprite;
     double frame;
+    std::string_view effect; ///< painted over the fighter, if any
+    Vec effectAt;
+    double effectScale = 1;
 };
 
 constexpr std::array<Lesson, 4> lessons{{
-    {"R", "ATTACK", "Tap again to chain hits", "Boss1Combo1Attack1", 1},
-    {"T", "BLOCK", "Hold to soften blows", "RogueBlock", 1},
-    {"Y", "CHARGE", "Hold to gather ki", "BaseCharge", 2},
-    {"Z", "SPECIAL", "Or X; each costs 100 ki", "NembraSpecial1Hold", 0},
+    {"R", "ATTACK", "Tap again to chain hits", "Boss1Combo1Attack1", 1, "sHit", {-26, -8}, 0.45},
+    {"T", "BLOCK", "Hold to guard", "RogueBlock", 1},
+    {"Y", "CHARGE", "Hold to gather ki", "BaseCharge", 2, "sAuraBurst", {0, 8}, 0.66},
+    {"Z", "SPECIAL", "Or X; each costs 100 ki", "NembraSpecial1Hold", 0, "sBigBang", {-29, -7}, 0.5},
 }};
+
+void demonstrate(cairo_t* cr, const Studio& studio, const Lesson& lesson, Vec at) {
+    constexpr double size = 2.4;
+    const Placed stage(cr, at + Vec{lesson.effectAt.x * 0.85, 0}, 0, {-size, size});
+    studio.paintInto(cr, spriteNamed(lesson.sprite), lesson.frame);
+    if (lesson.effect.empty()) return;
+
+    const Placed ahead(cr, lesson.effectAt, 0, Vec{1, 1} * lesson.effectScale);
+    paintApart(cr, studio, spriteNamed(lesson.effect), 1);
+}
 
 void teach(cairo_t* cr, const Studio& studio, const Lesson& lesson, const Box& box) {
     if (!scenery::shows(cr, box.grown({4, 4}))) return;
     const double middle = box.centre().x;
     panel(cr, box);
     glow(cr, {middle, box.top + 92}, 84, theme::ember.faded(0.4));
-    {
-        const Placed stage(cr, {middle, box.top + 100}, 0, {-2.5, 2.5});
-        studio.paintInto(cr, spriteNamed(lesson.sprite), lesson.frame);
-    }
+    demonstrate(cr, studio, lesson, {middle, box.top + 104});
     keycap(cr, lesson.key, {middle, box.top + 192}, 44);
     write(cr, lesson.action, {middle, box.top + 234}, brisk(22), theme::gold);
     write(cr, lesson.note, {middle, box.top + 257}, {.size = 13});

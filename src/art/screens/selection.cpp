@@ -12,6 +12,7 @@ namespace {
 using Pair = std::pair<std::string_view, std::string_view>;
 
 constexpr auto fighterNames = std::to_array<Pair>({
+    {"RivalsName", "ALL COMERS"},
     {"BaseName", "CHALLENGER"},
     {"Boss1Name", "CINDER"},
     {"Boss2Name", "MARSHAL"},
@@ -77,13 +78,16 @@ void paintCard(cairo_t* cr, double frame) {
     stroke(cr, livery.light, 2);
 }
 
-void paintTag(cairo_t* cr, double frame) {
-    const Livery& livery = rowOf(liveries, frame);
-    constexpr Box box = Box::around({}, {34, 16});
+void badge(cairo_t* cr, std::string_view word, double width, Paint paint) {
+    const Box box = Box::around({}, {width, 16});
     chamfered(cr, box, 4);
-    shade(cr, box, livery.light, livery.light);
+    shade(cr, box, paint, paint);
     stroke(cr, theme::ink, 1.8);
-    write(cr, livery.tag, {-0.5, 0}, brisk(11), theme::ink);
+    write(cr, word, {-0.5, 0}, brisk(11), theme::ink);
+}
+
+void paintTag(cairo_t* cr, double frame) {
+    badge(cr, rowOf(liveries, frame).tag, 34, rowOf(liveries, frame).light);
 }
 
 void paintPlate(cairo_t* cr, double frame) {
@@ -93,8 +97,6 @@ void paintPlate(cairo_t* cr, double frame) {
     chamfered(cr, box, 8);
     shade(cr, box, theme::night, theme::ink);
     stroke(cr, rowOf(liveries, frame).light, 1.6);
-    const Placed atOuterEnd(cr, {(frame == frameOf(Corner::Player) ? -1 : 1) * (box.right - 21), 0}, 0, {0.9, 0.9});
-    paintTag(cr, frame);
 }
 
 void paintTileFrame(cairo_t* cr, double /*frame*/) {
@@ -106,17 +108,18 @@ void paintTileFrame(cairo_t* cr, double /*frame*/) {
 
 void paintTileRing(cairo_t* cr, double frame) {
     const Livery& livery = rowOf(liveries, frame);
-    for (const auto& [width, paint] :
-         {std::pair{13.0, livery.body.faded(0.3)}, {9.0, livery.body.faded(0.6)}, {4.0, livery.light}}) {
-        rectangle(cr, faceBox.grown({width / 2 - 2, width / 2 - 2}).grown({-width / 5, -width / 5}), 3);
-        stroke(cr, paint, width * 0.7);
+    for (const double width : {10.0, 7.0}) {
+        rectangle(cr, faceBox.grown({width / 2, width / 2}), width);
+        stroke(cr, livery.light.faded(0.22), width);
     }
+    rectangle(cr, faceBox.grown({1, 1}), 3);
+    stroke(cr, livery.light, 4);
 }
 
 void paintModeTitle(cairo_t* cr, double frame) {
     const auto& [name, summary] = rowOf(modeNames, frame);
-    panel(cr, Box::around({0, -56}, {128, 40}));
-    write(cr, name, {0, -62}, brisk(14.5), theme::gold);
+    panel(cr, Box::around({0, -56}, {124, 40}));
+    write(cr, name, {0, -62}, brisk(14), theme::gold);
     write(cr, summary, {0, -46}, {.size = 11}, theme::haze);
     const Placed lower(cr, {0, 22});
     effects::star(cr, {.points = 12, .inner = 32, .outer = 54, .ragged = 0.3}, Scatter(3));
@@ -146,7 +149,7 @@ void chooser(cairo_t* cr, std::string_view heading, std::string_view name, int c
 } // namespace
 
 void addSelection(Studio& studio) {
-    studio.add("sprSelectionPanel", [](cairo_t* cr, double /*frame*/) { panel(cr, {38, 183, 602, 474}, 0.62); });
+    studio.add("sprSelectionPanel", [](cairo_t* cr, double /*frame*/) { panel(cr, {38, 183, 602, 474}, 0.55); });
     studio.add("sprModeTitle", paintModeTitle);
     studio.add("sprPrompt", paintPrompt);
     studio.add("sprCard", paintCard);
@@ -156,7 +159,8 @@ void addSelection(Studio& studio) {
     });
     studio.add("sprTileFrame", paintTileFrame);
     studio.add("sprTileRing", paintTileRing);
-    studio.add("sprTileTag", paintTag);
+    studio.add("sprTag", paintTag);
+    studio.add("sprSwapTag", [](cairo_t* cr, double /*frame*/) { badge(cr, "SWAP?", 46, theme::haze); });
     for (const auto& [sprite, name] : fighterNames) {
         studio.add(sprite, [name](cairo_t* cr, double /*frame*/) { writeEdged(cr, name, {}, brisk(17)); });
     }

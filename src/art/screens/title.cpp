@@ -76,7 +76,7 @@ void blaze(cairo_t* cr) {
 }
 
 void paintTitle(cairo_t* cr, double /*frame*/) {
-    const Placed tilted(cr, {0, 40}, -0.05);
+    const Placed tilted(cr, {0, 38}, -0.05);
     glow(cr, {0, -58}, 76, theme::ember.faded(0.55));
     blaze(cr);
     {
