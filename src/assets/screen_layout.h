@@ -12,7 +12,7 @@ namespace ember {
 /// The credits. Their thirty lines must all scroll past within 540 px.
 inline constexpr Font font0{"font0", 14, 16};
 /// The special moves' labels, each of which is centred between its controls at this size.
-inline constexpr Font font1{"font1", 18, 20};
+inline constexpr Font font1{"font1", 20, 20};
 
 /// The frames of every button.
 enum class ButtonLook : std::uint8_t { Resting, Hovered, Pressed, Spent };
@@ -50,7 +50,7 @@ inline constexpr Vec previewAt{480, 150};
 inline constexpr double previewScale = 5;
 inline constexpr Box customisePanel{322, 272, 656, 436};
 /// The middle of each choice, between its two controls: special 1, special 2, hair, outfit.
-inline constexpr std::array<Vec, 4> choiceRows{{{521, 295}, {521, 326}, {521, 357}, {521, 388}}};
+inline constexpr std::array<Vec, 4> choiceRows{{{520, 295}, {520, 326}, {520, 357}, {520, 388}}};
 
 // The selection screens.
 inline constexpr double portraitScale = 0.8;

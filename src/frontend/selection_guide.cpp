@@ -35,13 +35,7 @@ protected:
 private:
     const SelectionTile* playerPick() const { return picker_.alreadySelect ? picker_.selected : nullptr; }
 
-    const SelectionTile* computerPick() const {
-        for (const Instance* instance : room.all(objCharacters)) {
-            const auto* tile = static_cast<const SelectionTile*>(instance);
-            if (tile->Character2 == global.player2Character) return tile;
-        }
-        return nullptr;
-    }
+    const SelectionTile* computerPick() const { return tileOf(room, global.player2Character); }
 
     void captionPlayer(Pen& pen) const {
         constexpr Vec at = playerPortraitAt + belowPortrait;

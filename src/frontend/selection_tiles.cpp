@@ -73,6 +73,14 @@ void placeTiles(Room& room, GameMode mode) {
     for (std::size_t place = 0; place < inOrder.size(); ++place) placeTile(room, inOrder[place], positionOf(place));
 }
 
+const SelectionTile* tileOf(const Room& room, const FighterKind* fighter) {
+    for (const Instance* instance : room.all(objCharacters)) {
+        const auto* tile = static_cast<const SelectionTile*>(instance);
+        if (tile->Character1 == fighter || tile->Character2 == fighter) return tile;
+    }
+    return nullptr;
+}
+
 const SelectionTile* tileNearest(const Room& room, Vec point) {
     return static_cast<const SelectionTile*>(room.nearest(point, objCharacters));
 }

@@ -20,6 +20,8 @@ public:
 /// All thirteen, in the mode's own order.
 void placeTiles(Room& room, GameMode mode);
 
+/// The tile of a fighter of either side; none for no fighter.
+const SelectionTile* tileOf(const Room& room, const FighterKind* fighter);
 const SelectionTile* tileNearest(const Room& room, Vec point);
 bool pointerIsOverATile(const Room& room);
 

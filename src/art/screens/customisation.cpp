@@ -22,7 +22,7 @@ void paintPanel(cairo_t* cr, double /*frame*/) {
 void addChoices(Studio& studio, std::string_view sprite, const std::string& noun, std::string_view none) {
     studio.add(sprite, [=, count = spriteNamed(sprite).frames](cairo_t* cr, double frame) {
         const int choice = static_cast<int>(frame);
-        write(cr, choice == 0 ? std::string(none) : noun + std::to_string(choice), {0, -2.5}, {.size = 16},
+        write(cr, choice == 0 ? std::string(none) : noun + std::to_string(choice), {0, -2.5}, {.size = 17.5},
               rgb(0xffffff));
         pips(cr, Box::around({0, 9}, {98, 2}), count, choice);
     });
