@@ -2,11 +2,16 @@
 
 #include "art/screens/screens.h"
 #include "art/screens/widgets.h"
-#include "assets/catalogue.h"
+#include "assets/layer_sprites.h"
 #include "assets/screen_layout.h"
 
 namespace ember::art::screens {
 namespace {
+
+constexpr std::array<std::string_view, hairStyleCount> hairNames{"Cropped", "Mane",  "Braid", "Topknot",
+                                                                 "Mohawk",  "Curls", "Bob"};
+constexpr std::array<std::string_view, outfitCount> outfitNames{"Trainee", "Monk",   "Ranger", "Knight",
+                                                                "Pilot",   "Dancer", "Nomad"};
 
 void paintPanel(cairo_t* cr, double /*frame*/) {
     constexpr Box box = screen::customisePanel;
@@ -19,12 +24,11 @@ void paintPanel(cairo_t* cr, double /*frame*/) {
     write(cr, "CUSTOMISE THE CHALLENGER", {box.centre().x, box.bottom - 17}, brisk(13), theme::gold);
 }
 
-void addChoices(Studio& studio, std::string_view sprite, const std::string& noun, std::string_view none) {
-    studio.add(sprite, [=, count = spriteNamed(sprite).frames](cairo_t* cr, double frame) {
+void addChoices(Studio& studio, std::string_view sprite, std::span<const std::string_view> names) {
+    studio.add(sprite, [names](cairo_t* cr, double frame) {
         const int choice = static_cast<int>(frame);
-        write(cr, choice == 0 ? std::string(none) : noun + std::to_string(choice), {0, -2.5}, {.size = 17.5},
-              rgb(0xffffff));
-        pips(cr, Box::around({0, 9}, {98, 2}), count, choice);
+        write(cr, names[choice], {0, -2.5}, {.size = 17.5}, rgb(0xffffff));
+        pips(cr, Box::around({0, 9.5}, {98, 2}), static_cast<int>(names.size()), choice);
     });
 }
 
@@ -33,8 +37,8 @@ void addChoices(Studio& studio, std::string_view sprite, const std::string& noun
 void addCustomisation(Studio& studio) {
     studio.add("sprCustomisePanel", paintPanel);
     studio.add("sprLabel", [](cairo_t* cr, double /*frame*/) { well(cr, Box::around({}, {170, 26})); });
-    addChoices(studio, "sprHairChoice", "Style ", "Cropped");
-    addChoices(studio, "sprOutfitChoice", "Outfit ", "Training Clothes");
+    addChoices(studio, "sprHairChoice", hairNames);
+    addChoices(studio, "sprOutfitChoice", outfitNames);
 }
 
 } // namespace ember::art::screens
