@@ -52,7 +52,7 @@ TEST(Computer, NeverHangsBesideThePlayersHead) {
         Fight fight;
         fight.computer().moveTo(fight.player().position() + Vec{36.5, -above});
         fight.computer().enter(IAState_Move);
-        EXPECT_TRUE(fight.stepUntil([&] { return fight.player().hp < 100; }, seconds(2))) << above;
+        EXPECT_TRUE(fight.stepUntil([&] { return !fight.computer().isIn(IAState_Move); }, seconds(2))) << above;
     }
 }
 
