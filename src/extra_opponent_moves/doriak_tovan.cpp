@@ -28,8 +28,8 @@ const Launcher IAState_DoriakTovanSpecial1{
     hummingShot, {.special = Special::One, .fireFrame = 14, .shot = finalFlashBeam(), .speed = 36,
                   .endsCloseUp = true}};
 const Launcher IAState_DoriakTovanSpecial2{
-    hummingShot, {.special = Special::Two, .fireFrame = 10, .shot = ball({"Orvanta"}), .speed = 36,
-                  .dash = Dash{5, 35}, .endsCloseUp = true}};
+    hummingShot, {.special = Special::Two, .fireFrame = 10, .shot = ball({"Orvanta"}), .speed = 36, .dash = Dash{5, 35},
+                  .endsCloseUp = true}};
 // clang-format on
 
 } // namespace

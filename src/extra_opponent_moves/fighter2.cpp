@@ -12,12 +12,11 @@ const Melee IAState_Fighter2Attack{computerHit1, {
 const Melee IAState_Fighter2Attack2{computerHit2, {
     .sprite = {"Fighter2Form0Hitbox2", "Fighter2Form1Hitbox2", {}}, .notesPress = true}};
 const Melee IAState_Fighter2Attack3{groundHit3, {
-    .kind = {&objPlayer2Hitbox2, &objPlayer2Hitbox3, {}},
-    .sprite = {"Fighter2Form0Hitbox3", "Fighter2Form1Hitbox3"}, .inFront = 10, .window = 20}};
+    .kind = {&objPlayer2Hitbox2, &objPlayer2Hitbox3, {}}, .sprite = {"Fighter2Form0Hitbox3", "Fighter2Form1Hitbox3"},
+    .inFront = 10, .window = 20}};
 const Melee IAState_Fighter2Attack4{teleportHit4, {
-    .kind = {&objPlayer2Hitbox2, &objPlayer2Hitbox4, {}},
-    .sprite = {"Fighter2Form0Hitbox4", "Fighter2Form1Hitbox4"}, .inFront = {0, 10}, .endFrame = 4,
-    .chain = Chain::Never}};
+    .kind = {&objPlayer2Hitbox2, &objPlayer2Hitbox4, {}}, .sprite = {"Fighter2Form0Hitbox4", "Fighter2Form1Hitbox4"},
+    .inFront = {0, 10}, .endFrame = 4, .chain = Chain::Never}};
 const Melee IAState_Fighter2Attack5{teleportHit5, {
     .kind = &objPlayer2Hitbox2, .sprite = {"Fighter2Form0Hitbox5", "Fighter2Form1Hitbox5", {}}, .inFront = 10}};
 const Melee IAState_Fighter2AttackDown{computerDownAttack, {
@@ -28,12 +27,10 @@ const Melee IAState_Fighter2AirAttack2{computerAirHit2, {
     .sprite = {"Fighter2Form0Hitbox7", "Fighter2Form1Hitbox7", {}}}};
 const Melee IAState_Fighter2AirAttack3{airHit3, {
     .kind = &objPlayer2Hitbox4, .sprite = {"Fighter2Form0Hitbox8", "Fighter2Form1Hitbox8", {}}, .window = 25}};
-// clang-format on
 
 const Charge IAState_Fighter2Charge{quietCharge, {.loop = {FrameLoop{4, 1}, FrameLoop{5, 3}}}};
 const Transformation IAState_Fighter2Transform{{.endFrame = 11}};
 
-// clang-format off
 const Launcher IAState_Fighter2Form0Special1{
     blast, {.special = Special::One, .fireFrame = 6, .shot = ball({"sFighter2Special"}), .speed = 22}};
 const Launcher IAState_Fighter2Form0Special2{
@@ -44,8 +41,7 @@ const Launcher IAState_Fighter2Form1Special1{
 const Timeline IAState_Fighter2Form1Special2{Special::Two, Brake::Both, {
     onEntry({closeUp(Wall::AlwaysAtOwnDepth)}),
     atFrame(3, {dashLevelWith(45)}),
-    atFrame(4, {strike({.kind = &objPlayer2Hitbox2Special, .sprite = "Fighter2Form1Special2Hitbox", .inFront = 10,
-                        .startFrame = 4, .areaSpeed = perSecond(8)})}),
+    atFrame(4, {strike(knockBackBlow(objPlayer2Hitbox2Special, 4))}),
     atFrame(6, {abortUnless(PlayerState_Hurt2Special), getBehind(50), pinOpponentAcross(), turnToOpponent()}),
     duringFrames(9, 10, {strikeUnless(PlayerState_Hurt, flurryBlow(objHitbox1, perSecond(8)))}),
     fromFrame(11, {pay(), launch({.pair = Special::Two, .shot = ball({"sFighter2Special", shoulder}), .speed = {36, 0},

@@ -27,7 +27,6 @@ const Melee IAState_KolbernTovanAirAttack2{airHit2OrDown,      {.sprite = "Kolbe
                                                                 .areaSpeed = perSecond(19)}};
 const Melee IAState_KolbernTovanAirAttack3{airHit3,            {.kind = &objPlayer2Hitbox3,
                                                                 .sprite = "KolbernTovanHitbox8", .window = 25}};
-// clang-format on
 
 const Charge IAState_KolbernTovanCharge{quietCharge, {.loop = FrameLoop{5, 3}}};
 const Transformation IAState_KolbernTovanTransform{{.endFrame = 19}};
@@ -36,7 +35,6 @@ Shot unseenEruption() {
     return unseen(stillAt(0, {.right = {{.sprite = "KolbernSpecial"}}, .left = {{.sprite = "PerlinSpecial2"}}}));
 }
 
-// clang-format off
 const Launcher IAState_KolbernTovanSpecial1{
     flashingBlast, {.special = Special::One, .fireFrame = 8, .shot = wendrikBeam({155, 10}), .speed = 36,
                     .endsCloseUp = true}};
@@ -50,8 +48,7 @@ const Launcher IAState_KolbernTovan2Special1{
 const Timeline IAState_KolbernTovan2Special2{Special::Two, Brake::Both, {
     onEntry({closeUp(Wall::AlwaysAtOwnDepth)}),
     atFrame(1, {dashLevelWith(35)}),
-    atFrame(9, {strike({.kind = &objPlayer2Hitbox2Special, .sprite = "Fighter2Form1Special2Hitbox", .inFront = 10,
-                        .startFrame = 12, .areaSpeed = perSecond(8)})}),
+    atFrame(9, {strike(knockBackBlow(objPlayer2Hitbox2Special, 12))}),
     atFrame(11, {dashLevelWith(35)}),
     betweenFrames(11, 22, {pinOpponentAcross()}),
     fromFrame(22, {endCloseUp(), pay(),

@@ -20,12 +20,10 @@ const Melee IAState_OlvastAirAttack2{airHit2OrDown,      {.sprite = "GOlvastHitb
 const Melee IAState_OlvastAirAttack3{airHit3,            {.kind = {&objPlayer2Hitbox3, &objPlayer2Hitbox4},
                                                           .sprite = {"OlvastHitbox8", "OlvastHitbox5"},
                                                           .inFront = {10, 0}, .hitFrame = {2, 1}}};
-// clang-format on
 
 const Charge IAState_OlvastCharge{quietCharge, {.loop = FrameLoop{2, 0}}};
 const Transformation IAState_OlvastTransform{{.endFrame = 17}};
 
-// clang-format off
 const Launcher IAState_OlvastForm0Special1{
     hummingBall, {.special = Special::One, .fireFrame = 7, .shot = flippedBall(), .speed = 36}};
 const Launcher IAState_OlvastForm0Special2{
@@ -35,7 +33,8 @@ const Launcher IAState_OlvastForm1Special1{
     overheadBlast, {.special = Special::One, .fireFrame = 6, .shot = ball({"sFighter2Special2", shoulder}),
                     .windUp = WindUp::Hum}};
 const Launcher IAState_OlvastForm1Special2{
-    blast, {.special = Special::Two, .fireFrame = 9, .shot = stillAt(4, lowBall("OlvastSpecialAttack2")), .speed = 36}};
+    blast, {.special = Special::Two, .fireFrame = 9, .shot = stillAt(4, groundBall("OlvastSpecialAttack2")),
+            .speed = 36}};
 // clang-format on
 
 } // namespace

@@ -14,24 +14,7 @@ const Melee IAState_PramelAttack5   {teleportHit5,    {.kind = &objPlayer2Hitbox
 const Melee IAState_PramelAirAttack2{computerAirHit2, {.sprite = "Fighter1Form0Hitbox8"}};
 const Melee IAState_PramelAirAttack3{airHit3,         {.kind = &objPlayer2Hitbox4, .sprite = "PramelHitbox8",
                                                        .inFront = 10}};
-// clang-format on
 
-const SpriteRef eruption = "PramelSpecial4";
-
-void edgeCloser(Fighter& f) {
-    f.xspeed += f.opponentIsLeft() ? -1 : 1;
-}
-
-void levelWithOpponent(Fighter& f) {
-    f.y = f.opponent().y;
-}
-
-void eruptAtOpponent(Fighter& f) {
-    const Barrel there{{.at = {f.opponent().x - f.x, 0}, .sprite = eruption}};
-    launch({.pair = Special::Two, .shot = {there, there}})(f);
-}
-
-// clang-format off
 const Launcher IAState_PramelSpecial1{
     hummingShot, {.special = Special::One, .fireFrame = 12,
                   .shot = ball({.sprite = "PramelSpecial", .at = {35, 0}, .mirroredLeft = true}), .speed = 15}};
@@ -45,10 +28,10 @@ const Launcher IAState_PramelTovanSpecial1{
 const Timeline IAState_PramelTovanSpecial2{Special::Two, Brake::Both, {
     onEntry({closeUp(Wall::AtOwnDepth)}),
     atFrame(2, {sideStep(), turnToOpponent()}),
-    betweenFrames(2, 6, {edgeCloser}),
-    atFrame(6, {strike(flurryBlow(objPlayer2Hitbox2Special, perSecond(12)))}),
-    atFrame(10, {levelWithOpponent, pinOpponentAcross(), turnToOpponent()}),
-    fromFrame(16, {pay(), eruptAtOpponent}),
+    betweenFrames(2, 6, {creep()}),
+    atFrame(6, {strike(flurryBlow(objPlayer2Hitbox2Special))}),
+    atFrame(10, {levelWithOpponent(), pinOpponentAcross(), turnToOpponent()}),
+    fromFrame(16, {pay(), eruptAtOpponent(Special::Two, "PramelSpecial4")}),
 }};
 // clang-format on
 

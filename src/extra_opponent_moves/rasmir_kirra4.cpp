@@ -16,7 +16,8 @@ const Melee IAState_RasmirKirra4AirAttack3{airHit3,      {.sprite = "Fighter1For
 const Launcher IAState_RasmirKirra4Special1{
     hummingShot, {.special = Special::One, .fireFrame = 8, .shot = redLumoBeam(), .speed = 36}};
 const Launcher IAState_RasmirKirra4Special2{
-    blast, {.special = Special::Two, .fireFrame = 10, .shot = stillAt(0, lowBall("RasmirKirra4Special")), .speed = 18}};
+    blast, {.special = Special::Two, .fireFrame = 10, .shot = stillAt(0, groundBall("RasmirKirra4Special")),
+            .speed = 18}};
 // clang-format on
 
 } // namespace

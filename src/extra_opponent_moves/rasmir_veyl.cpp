@@ -10,64 +10,45 @@ namespace {
 const Melee IAState_RasmirVeylAttack5{teleportHit5, {
     .kind = {&objPlayer2Hitbox2, &objPlayer2Hitbox4, {}}, .sprite = {"RasmirVeylHitbox5", "RasmirTrevylHitbox5"},
     .inFront = 5, .areaSpeed = fightersOwnSpeed, .landing = Landing{35}}};
-// clang-format on
 
 const Transformation IAState_RasmirVeylTransform{{.endFrame = 28}};
 
-Verb opener() {
-    return strike(rushOpener(perSecond(12)));
-}
-
-Verb blow(const HitAreaKind& kind) {
-    return strike(flurryBlow(kind, perSecond(12)));
-}
-
-Verb beam(Special pair, Reach reach = {}) {
-    return launch({.pair = pair, .shot = lumoBeam(reach), .speed = {25, 0}});
-}
-
-/// From a side-step, this ends 60 px beyond the opponent.
-void slipPast(Fighter& f) {
-    f.x += f.opponentIsRight() ? 90 : -90;
-}
-
-// clang-format off
 const Timeline IAState_RasmirVeylSpecial1{Special::One, Brake::Both, {
     onEntry({closeUp(Wall::AtOwnDepth, WindUp::Hum)}),
     atFrame(5, {dashLevelWith(45)}),
-    atFrame(7, {opener()}),
+    atFrame(7, {strike(rushOpener(objHitbox1Special))}),
     atFrame(8, {abortUnless(PlayerState_Hurt)}),
-    betweenFrames(9, 12, {blow(objHitbox1Special)}),
-    fromFrame(17, {pay(), beam(Special::One)}),
+    betweenFrames(9, 12, {strike(flurryBlow(objHitbox1Special))}),
+    fromFrame(17, {pay(), launch({.pair = Special::One, .shot = lumoBeam(), .speed = {25, 0}})}),
 }};
 
 const Timeline IAState_RasmirVeylSpecial2{Special::Two, Brake::Both, {
     onEntry({closeUp(Wall::AtOwnDepth)}),
     atFrame(5, {sideStep()}),
-    fromFrame(19, {pay(), slipPast, beam(Special::Two, {152, 7})}),
+    fromFrame(19, {pay(), passThrough(), launch({.pair = Special::Two, .shot = lumoBeam({152, 7}), .speed = {25, 0}})}),
 }};
 
 const Timeline IAState_RasmirTrevylSpecial1{Special::One, Brake::Both, {
     onEntry({closeUp(Wall::AtOwnDepth, WindUp::Hum)}),
     atFrame(4, {dashLevelWith(45)}),
-    atFrame(6, {opener()}),
+    atFrame(6, {strike(rushOpener(objHitbox1Special))}),
     atFrame(7, {abortUnless(PlayerState_Hurt)}),
-    betweenFrames(8, 11, {blow(objHitbox1Special)}),
-    atFrame(12, {blow(objPlayer2Hitbox2)}),
-    fromFrame(20, {pay(), beam(Special::One)}),
+    betweenFrames(8, 11, {strike(flurryBlow(objHitbox1Special))}),
+    atFrame(12, {strike(flurryBlow(objPlayer2Hitbox2))}),
+    fromFrame(20, {pay(), launch({.pair = Special::One, .shot = lumoBeam(), .speed = {25, 0}})}),
 }};
 
 const Timeline IAState_RasmirTrevylSpecial2{Special::Two, Brake::Both, {
     onEntry({closeUp(Wall::AtOwnDepth)}),
     atFrame(4, {sideStep(), turnToOpponent()}),
-    atFrame(5, {opener()}),
+    atFrame(5, {strike(rushOpener(objHitbox1Special))}),
     atFrame(6, {abortUnless(PlayerState_Hurt)}),
-    betweenFrames(7, 10, {blow(objHitbox1Special)}),
-    atFrame(12, {blow(objHitbox1Special)}),
-    atFrame(14, {blow(objPlayer2Hitbox4Special)}),
+    betweenFrames(7, 10, {strike(flurryBlow(objHitbox1Special))}),
+    atFrame(12, {strike(flurryBlow(objHitbox1Special))}),
+    atFrame(14, {strike(flurryBlow(objPlayer2Hitbox4Special))}),
     atFrame(17, {sideStep()}),
     betweenFrames(17, 21, {pinOpponent()}),
-    fromFrame(21, {pay(), beam(Special::Two)}),
+    fromFrame(21, {pay(), launch({.pair = Special::Two, .shot = lumoBeam(), .speed = {25, 0}})}),
 }};
 // clang-format on
 

@@ -20,19 +20,9 @@ inline constexpr MeleeStyle teleportHit5{.place = chain_place::hit5,
                                          .window = 20,
                                          .landing = Landing{40},
                                          .clearsComboOnLanding = true};
-/// The only way into a down attack, and only from the second keyboard layout.
-inline constexpr MeleeStyle airHit2OrDown{.place = chain_place::air2,
-                                          .kind = &objHitbox1,
-                                          .window = 20,
-                                          .chain = Chain::IfNear,
-                                          .notesPress = true,
-                                          .opensDownAttack = true};
+/// Only the second keyboard layout can ask for the down attack.
+inline constexpr MeleeStyle airHit2OrDown = orDownAttack(computerAirHit2);
 inline constexpr MeleeStyle airHit3 = withWindow(computerAirHit3, 20);
-
-/// On top of the opponent. With both at one x, the fighter then drifts left, whichever side it came from.
-constexpr Landing onTop(double height) {
-    return {.distance = 0, .above = height};
-}
 
 inline constexpr ChargeStyle quietCharge{.hums = false, .stirsDust = false};
 
@@ -54,14 +44,5 @@ inline constexpr LauncherFamily overheadBlast{.wall = Wall::AlwaysAtOwnDepth,
                                               .release = Release::Bang,
                                               .speed = 36,
                                               .fall = 30};
-
-/// Thrown from the caster's feet.
-inline Shot lowBall(SpriteRef sprite) {
-    return ball({.sprite = sprite, .at = {0, 20}, .mirroredLeft = true});
-}
-
-inline Strike rushOpener(double areaSpeed) {
-    return {.kind = &objHitbox1Special, .sprite = "LuskSpecial2", .startFrame = 2, .areaSpeed = areaSpeed};
-}
 
 } // namespace ember::extra_opponent

@@ -1,5 +1,6 @@
 // Tessun: one form, a beam, and a rush that launches the opponent into the path of a rising beam.
 
+#include "core/base_fighter/base_moves.h"
 #include "extra_opponent_moves/extra_opponent_moves.h"
 #include "extra_opponent_moves/styles.h"
 
@@ -28,8 +29,7 @@ const Launcher IAState_TessunSpecial1{
 const Timeline IAState_TessunSpecial2{Special::Two, Brake::Both, {
     onEntry({closeUp(Wall::AlwaysAtOwnDepth)}),
     atFrame(1, {dashLevelWith(35)}),
-    atFrame(2, {strike({.kind = &objPlayer2Hitbox4Special, .sprite = "Fighter1Form1Special2Hitbox", .startFrame = 10,
-                        .areaSpeed = perSecond(8)})}),
+    atFrame(2, {strike(risingBeamBlow(objPlayer2Hitbox4Special, 10))}),
     atFrame(3, {abortUnless(PlayerState_Hurt3Special), pay()}),
     fromFrame(14, {finishUnless(PlayerState_Hurt3Special),
                    launch({.pair = Special::Two, .shot = risingBeam({125, 20}), .speed = {36, -30},

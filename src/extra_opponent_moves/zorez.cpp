@@ -18,11 +18,9 @@ const Melee IAState_ZorezAttackDown{computerDownAttack, {.sprite = "ZorezHitbox9
 const Melee IAState_ZorezAirAttack {computerAirHit1,    {.sprite = "ZorezHitbox6", .inFront = 5}};
 const Melee IAState_ZorezAirAttack2{computerAirHit2,    {.sprite = "ZorezHitbox7"}};
 const Melee IAState_ZorezAirAttack3{airHit3,            {.sprite = "ZorezHitbox8"}};
-// clang-format on
 
 const Charge IAState_ZorezCharge{quietCharge, {.loop = {FrameLoop{3, 1}, FrameLoop{4, 2}, {}}}};
 
-// clang-format off
 const Launcher IAState_ZorezSpecial1{
     hummingShot, {.special = Special::One, .fireFrame = 8, .shot = roseLumoBeam(), .speed = 36}};
 const Launcher IAState_ZorezPellisSpecial1{
@@ -37,9 +35,9 @@ const Timeline IAState_ZorezSpecial2{Special::Two, Brake::Both, {
 const Timeline IAState_ZorezPellisSpecial2{Special::Two, Brake::Both, {
     onEntry({closeUp(Wall::AtOwnDepth, WindUp::Fanfare)}),
     atFrame(2, {dashLevelWith(35)}),
-    atFrame(4, {strike(rushOpener(perSecond(10)))}),
+    atFrame(4, {strike(rushOpener(objHitbox1Special, perSecond(10)))}),
     atFrame(5, {abortUnless(PlayerState_Hurt), resumeCloseUp()}),
-    betweenFrames(5, 15, {drain(), strikeUnless(PlayerState_Hurt, flurryBlow(objHitbox1, perSecond(10)))}),
+    betweenFrames(5, 15, {strikeUnless(PlayerState_Hurt, flurryBlow(objHitbox1, perSecond(10))), drain()}),
     atFrame(15, {strike(flurryBlow(objPlayer2Hitbox2, perSecond(10)))}),
     fromFrame(16, {endCloseUp(), pay(), finish()}),
 }};

@@ -3,10 +3,8 @@
 #include "extra_player_moves/extra_player_moves.h"
 #include "extra_player_moves/styles.h"
 
-namespace ember {
+namespace ember::extra_player {
 namespace {
-
-using namespace extra_player;
 
 // clang-format off
 const Melee PlayerState_DoriakTovanAttack    {playerHit1,       {.sprite = "DoriakTovanHitbox1"}};
@@ -25,26 +23,26 @@ const Melee PlayerState_DoriakTovanAirAttack3{playerAirHit3,    {.sprite = "Dori
 const Charge PlayerState_DoriakTovanCharge{quietCharge, {.loop = FrameLoop{4, 2}}};
 
 const Launcher PlayerState_DoriakTovanSpecial1{
-    beam, {.special = Special::One, .fireFrame = 14, .shot = finalFlashBeam(), .speed = 36}};
+    hummingShot, {.special = Special::One, .fireFrame = 14, .shot = finalFlashBeam(), .speed = 36}};
 const Launcher PlayerState_DoriakTovanSpecial2{
-    flashBall, {.special = Special::Two, .fireFrame = 10, .shot = ball({"Orvanta"}), .dash = Dash{5, 35},
-                .echo = true}};
+    fanfareBall, {.special = Special::Two, .fireFrame = 10, .shot = ball({"Orvanta"}), .dash = Dash{5, 35},
+                  .echo = true}};
 // clang-format on
 
 } // namespace
 
-constinit const MoveSet extra_player::doriakTovan{"DoriakTovan",
-                                                  {.attack = &PlayerState_DoriakTovanAttack,
-                                                   .attack2 = &PlayerState_DoriakTovanAttack2,
-                                                   .attack3 = &PlayerState_DoriakTovanAttack3,
-                                                   .attack4 = &PlayerState_DoriakTovanAttack4,
-                                                   .attack5 = &PlayerState_DoriakTovanAttack5,
-                                                   .attackdown = &PlayerState_DoriakTovanAttackDown,
-                                                   .airattack = &PlayerState_DoriakTovanAirAttack,
-                                                   .airattack2 = &PlayerState_DoriakTovanAirAttack2,
-                                                   .airattack3 = &PlayerState_DoriakTovanAirAttack3,
-                                                   .charge = &PlayerState_DoriakTovanCharge,
-                                                   .form0special1 = &PlayerState_DoriakTovanSpecial1,
-                                                   .form0special2 = &PlayerState_DoriakTovanSpecial2}};
+constinit const MoveSet doriakTovan{"DoriakTovan",
+                                    {.attack = &PlayerState_DoriakTovanAttack,
+                                     .attack2 = &PlayerState_DoriakTovanAttack2,
+                                     .attack3 = &PlayerState_DoriakTovanAttack3,
+                                     .attack4 = &PlayerState_DoriakTovanAttack4,
+                                     .attack5 = &PlayerState_DoriakTovanAttack5,
+                                     .attackdown = &PlayerState_DoriakTovanAttackDown,
+                                     .airattack = &PlayerState_DoriakTovanAirAttack,
+                                     .airattack2 = &PlayerState_DoriakTovanAirAttack2,
+                                     .airattack3 = &PlayerState_DoriakTovanAirAttack3,
+                                     .charge = &PlayerState_DoriakTovanCharge,
+                                     .form0special1 = &PlayerState_DoriakTovanSpecial1,
+                                     .form0special2 = &PlayerState_DoriakTovanSpecial2}};
 
-} // namespace ember
+} // namespace ember::extra_player

@@ -4,8 +4,8 @@ namespace ember {
 
 std::vector<const MoveSet*> extraPlayerMoveSets() {
     using namespace extra_player;
-    return {&fighter1, &fighter2, &doriakTovan, &kolbernTovan, &tessun, &perlin, &olvast, &rasmirKirra4,
-            &zorez,    &haskel,   &yuvane,      &rasmirVeyl,   &pramel, &brenik, &morvat};
+    return {&brenik, &doriakTovan, &fighter1,     &fighter2,   &haskel, &kolbernTovan, &morvat, &olvast,
+            &perlin, &pramel,      &rasmirKirra4, &rasmirVeyl, &tessun, &yuvane,       &zorez};
 }
 
 } // namespace ember

@@ -4,10 +4,8 @@
 #include "extra_player_moves/extra_player_moves.h"
 #include "extra_player_moves/styles.h"
 
-namespace ember {
+namespace ember::extra_player {
 namespace {
-
-using namespace extra_player;
 
 /// The opponent answers with its own first special, whatever it was doing and whatever its ki.
 void provoke(Fighter& f) {
@@ -25,7 +23,7 @@ const Launcher PlayerState_Fighter1Form0Special2{
                             .wall = Wall::AtOwnDepth}};
 
 const Launcher PlayerState_Fighter1Form1Special1{
-    beam, {.special = Special::One, .fireFrame = 8, .shot = lumoBeam(), .speed = 25}};
+    hummingShot, {.special = Special::One, .fireFrame = 8, .shot = lumoBeam(), .speed = 25}};
 const Timeline PlayerState_Fighter1Form1Special2{Special::Two, Brake::Both, {
     onEntry({closeUp(Wall::AtOwnDepth, WindUp::Hum)}),
     atFrame(5, {dashLevelWith(45)}),
@@ -39,10 +37,10 @@ const Timeline PlayerState_Fighter1Form1Special2{Special::Two, Brake::Both, {
 
 } // namespace
 
-constinit const MoveSet extra_player::fighter1{"Fighter1",
-                                               {.form0special1 = &PlayerState_Fighter1Form0Special1,
-                                                .form0special2 = &PlayerState_Fighter1Form0Special2,
-                                                .form1special1 = &PlayerState_Fighter1Form1Special1,
-                                                .form1special2 = &PlayerState_Fighter1Form1Special2}};
+constinit const MoveSet fighter1{"Fighter1",
+                                 {.form0special1 = &PlayerState_Fighter1Form0Special1,
+                                  .form0special2 = &PlayerState_Fighter1Form0Special2,
+                                  .form1special1 = &PlayerState_Fighter1Form1Special1,
+                                  .form1special2 = &PlayerState_Fighter1Form1Special2}};
 
-} // namespace ember
+} // namespace ember::extra_player

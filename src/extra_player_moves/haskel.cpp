@@ -3,10 +3,8 @@
 #include "extra_player_moves/extra_player_moves.h"
 #include "extra_player_moves/styles.h"
 
-namespace ember {
+namespace ember::extra_player {
 namespace {
-
-using namespace extra_player;
 
 // clang-format off
 const Melee PlayerState_HaskelAttack    {playerHit1,       {.sprite = "HaskelHitbox1"}};
@@ -15,7 +13,7 @@ const Melee PlayerState_HaskelAttack3   {playerHit3,       {.sprite = "HaskelHit
 const Melee PlayerState_HaskelAttack4   {teleportHit4,     {.kind = &objHitbox4, .sprite = "HaskelHitbox4",
                                                             .inFront = 10, .landing = Landing{30}}};
 const Melee PlayerState_HaskelAttack5   {teleportHit5,     {.sprite = "HaskelHitbox5", .areaSpeed = fightersOwnSpeed,
-                                                            .endFrame = 4, .landing = Landing{0, 40}}};
+                                                            .endFrame = 4, .landing = onTop(40)}};
 const Melee PlayerState_HaskelAttackDown{playerDownAttack, {.sprite = "HaskelHitbox9", .inFront = 10, .above = 5,
                                                             .drift = 0.3}};
 const Melee PlayerState_HaskelAirAttack {playerAirHit1,    {.sprite = "HaskelHitbox6", .inFront = 10}};
@@ -35,18 +33,18 @@ const Launcher PlayerState_HaskelSpecial2{
 
 } // namespace
 
-constinit const MoveSet extra_player::haskel{"Haskel",
-                                             {.attack = &PlayerState_HaskelAttack,
-                                              .attack2 = &PlayerState_HaskelAttack2,
-                                              .attack3 = &PlayerState_HaskelAttack3,
-                                              .attack4 = &PlayerState_HaskelAttack4,
-                                              .attack5 = &PlayerState_HaskelAttack5,
-                                              .attackdown = &PlayerState_HaskelAttackDown,
-                                              .airattack = &PlayerState_HaskelAirAttack,
-                                              .airattack2 = &PlayerState_HaskelAirAttack2,
-                                              .airattack3 = &PlayerState_HaskelAirAttack3,
-                                              .charge = &PlayerState_HaskelCharge,
-                                              .form0special1 = &PlayerState_HaskelSpecial1,
-                                              .form0special2 = &PlayerState_HaskelSpecial2}};
+constinit const MoveSet haskel{"Haskel",
+                               {.attack = &PlayerState_HaskelAttack,
+                                .attack2 = &PlayerState_HaskelAttack2,
+                                .attack3 = &PlayerState_HaskelAttack3,
+                                .attack4 = &PlayerState_HaskelAttack4,
+                                .attack5 = &PlayerState_HaskelAttack5,
+                                .attackdown = &PlayerState_HaskelAttackDown,
+                                .airattack = &PlayerState_HaskelAirAttack,
+                                .airattack2 = &PlayerState_HaskelAirAttack2,
+                                .airattack3 = &PlayerState_HaskelAirAttack3,
+                                .charge = &PlayerState_HaskelCharge,
+                                .form0special1 = &PlayerState_HaskelSpecial1,
+                                .form0special2 = &PlayerState_HaskelSpecial2}};
 
-} // namespace ember
+} // namespace ember::extra_player

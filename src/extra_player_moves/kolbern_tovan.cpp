@@ -3,10 +3,8 @@
 #include "extra_player_moves/extra_player_moves.h"
 #include "extra_player_moves/styles.h"
 
-namespace ember {
+namespace ember::extra_player {
 namespace {
-
-using namespace extra_player;
 
 // clang-format off
 const Melee PlayerState_KolbernTovanAttack    {playerHit1,       {.sprite = "KolbernTovanHitbox1"}};
@@ -28,8 +26,8 @@ const Charge PlayerState_KolbernTovanCharge{quietCharge, {.loop = FrameLoop{5, 3
 const Transformation PlayerState_KolbernTovanTransform{{.endFrame = 12}};
 
 const Launcher PlayerState_KolbernTovanSpecial1{
-    beam, {.special = Special::One, .fireFrame = 8, .shot = wendrikBeam({155, 10}), .speed = 36,
-           .windUp = WindUp::Silent}};
+    hummingShot, {.special = Special::One, .fireFrame = 8, .shot = wendrikBeam({155, 10}), .speed = 36,
+                  .windUp = WindUp::Silent}};
 const Launcher PlayerState_KolbernTovanSpecial2{
     overheadBlast, {.special = Special::Two, .fireFrame = 10, .shot = lowBall("sFighter2Special2"), .echo = true}};
 
@@ -39,8 +37,7 @@ const Launcher PlayerState_KolbernTovan2Special1{
 const Timeline PlayerState_KolbernTovan2Special2{Special::Two, Brake::Both, {
     onEntry({closeUp(Wall::AtOwnDepth)}),
     atFrame(1, {dashLevelWith(35)}),
-    atFrame(9, {strike({.kind = &objHitbox2Special, .sprite = "Fighter2Form1Special2Hitbox", .inFront = 10,
-                        .startFrame = 12, .areaSpeed = perSecond(8)})}),
+    atFrame(9, {strike(knockBackBlow(objHitbox2Special, 12))}),
     atFrame(11, {dashLevelWith(35)}),
     betweenFrames(11, 22, {pinOpponentAcross()}),
     fromFrame(22, {pay(), launch({.pair = Special::Two, .shot = unseen(stillAt(4, standingHead("KolbernSpecial"))),
@@ -50,21 +47,21 @@ const Timeline PlayerState_KolbernTovan2Special2{Special::Two, Brake::Both, {
 
 } // namespace
 
-constinit const MoveSet extra_player::kolbernTovan{"KolbernTovan",
-                                                   {.attack = &PlayerState_KolbernTovanAttack,
-                                                    .attack2 = &PlayerState_KolbernTovanAttack2,
-                                                    .attack3 = &PlayerState_KolbernTovanAttack3,
-                                                    .attack4 = &PlayerState_KolbernTovanAttack4,
-                                                    .attack5 = &PlayerState_KolbernTovanAttack5,
-                                                    .attackdown = &PlayerState_KolbernTovanAttackDown,
-                                                    .airattack = &PlayerState_KolbernTovanAirAttack,
-                                                    .airattack2 = &PlayerState_KolbernTovanAirAttack2,
-                                                    .airattack3 = &PlayerState_KolbernTovanAirAttack3,
-                                                    .charge = &PlayerState_KolbernTovanCharge,
-                                                    .transform = &PlayerState_KolbernTovanTransform,
-                                                    .form0special1 = &PlayerState_KolbernTovanSpecial1,
-                                                    .form0special2 = &PlayerState_KolbernTovanSpecial2,
-                                                    .form1special1 = &PlayerState_KolbernTovan2Special1,
-                                                    .form1special2 = &PlayerState_KolbernTovan2Special2}};
+constinit const MoveSet kolbernTovan{"KolbernTovan",
+                                     {.attack = &PlayerState_KolbernTovanAttack,
+                                      .attack2 = &PlayerState_KolbernTovanAttack2,
+                                      .attack3 = &PlayerState_KolbernTovanAttack3,
+                                      .attack4 = &PlayerState_KolbernTovanAttack4,
+                                      .attack5 = &PlayerState_KolbernTovanAttack5,
+                                      .attackdown = &PlayerState_KolbernTovanAttackDown,
+                                      .airattack = &PlayerState_KolbernTovanAirAttack,
+                                      .airattack2 = &PlayerState_KolbernTovanAirAttack2,
+                                      .airattack3 = &PlayerState_KolbernTovanAirAttack3,
+                                      .charge = &PlayerState_KolbernTovanCharge,
+                                      .transform = &PlayerState_KolbernTovanTransform,
+                                      .form0special1 = &PlayerState_KolbernTovanSpecial1,
+                                      .form0special2 = &PlayerState_KolbernTovanSpecial2,
+                                      .form1special1 = &PlayerState_KolbernTovan2Special1,
+                                      .form1special2 = &PlayerState_KolbernTovan2Special2}};
 
-} // namespace ember
+} // namespace ember::extra_player

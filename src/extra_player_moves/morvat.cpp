@@ -3,17 +3,15 @@
 #include "extra_player_moves/extra_player_moves.h"
 #include "extra_player_moves/styles.h"
 
-namespace ember {
+namespace ember::extra_player {
 namespace {
-
-using namespace extra_player;
 
 // clang-format off
 const Melee PlayerState_MorvatAttack    {playerHit1,       {.sprite = "MorvatHitbox1"}};
 const Melee PlayerState_MorvatAttack2   {playerHit2,       {.sprite = "MorvatHitbox2"}};
 const Melee PlayerState_MorvatAttack3   {playerHit3,       {.sprite = "MorvatHitbox3"}};
 const Melee PlayerState_MorvatAttack5   {teleportHit5,     {.sprite = "MorvatHitbox5", .inFront = 10,
-                                                            .areaSpeed = fightersOwnSpeed, .landing = Landing{0, 30}}};
+                                                            .areaSpeed = fightersOwnSpeed, .landing = onTop(30)}};
 const Melee PlayerState_MorvatAttackDown{playerDownAttack, {.sprite = "MorvatHitbox5", .drift = 0.3}};
 const Melee PlayerState_MorvatAirAttack {playerAirHit1,    {.sprite = "MorvatHitbox6", .endFrame = 4}};
 const Melee PlayerState_MorvatAirAttack2{airHit2OrDown,    {.sprite = "MorvatHitbox7"}};
@@ -37,17 +35,17 @@ const Launcher PlayerState_MorvatSpecial2{
 
 } // namespace
 
-constinit const MoveSet extra_player::morvat{"Morvat",
-                                             {.attack = &PlayerState_MorvatAttack,
-                                              .attack2 = &PlayerState_MorvatAttack2,
-                                              .attack3 = &PlayerState_MorvatAttack3,
-                                              .attack4 = &PlayerState_MorvatAttack4,
-                                              .attack5 = &PlayerState_MorvatAttack5,
-                                              .attackdown = &PlayerState_MorvatAttackDown,
-                                              .airattack = &PlayerState_MorvatAirAttack,
-                                              .airattack2 = &PlayerState_MorvatAirAttack2,
-                                              .airattack3 = &PlayerState_MorvatAirAttack3,
-                                              .form0special1 = &PlayerState_MorvatSpecial1,
-                                              .form0special2 = &PlayerState_MorvatSpecial2}};
+constinit const MoveSet morvat{"Morvat",
+                               {.attack = &PlayerState_MorvatAttack,
+                                .attack2 = &PlayerState_MorvatAttack2,
+                                .attack3 = &PlayerState_MorvatAttack3,
+                                .attack4 = &PlayerState_MorvatAttack4,
+                                .attack5 = &PlayerState_MorvatAttack5,
+                                .attackdown = &PlayerState_MorvatAttackDown,
+                                .airattack = &PlayerState_MorvatAirAttack,
+                                .airattack2 = &PlayerState_MorvatAirAttack2,
+                                .airattack3 = &PlayerState_MorvatAirAttack3,
+                                .form0special1 = &PlayerState_MorvatSpecial1,
+                                .form0special2 = &PlayerState_MorvatSpecial2}};
 
-} // namespace ember
+} // namespace ember::extra_player

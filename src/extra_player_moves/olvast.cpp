@@ -3,10 +3,8 @@
 #include "extra_player_moves/extra_player_moves.h"
 #include "extra_player_moves/styles.h"
 
-namespace ember {
+namespace ember::extra_player {
 namespace {
-
-using namespace extra_player;
 
 // clang-format off
 const Melee PlayerState_OlvastAttack    {playerHit1,       {.sprite = "GOlvastHitbox1", .inFront = 10}};
@@ -27,33 +25,32 @@ const Transformation PlayerState_OlvastTransform{{.endFrame = 17}};
 const Launcher PlayerState_OlvastForm0Special1{
     hummingBall, {.special = Special::One, .fireFrame = 7, .shot = upsideDownBall(), .speed = 36}};
 const Launcher PlayerState_OlvastForm0Special2{
-    beam, {.special = Special::Two, .fireFrame = 5, .shot = wendrikBeam({170, 25}), .speed = 36,
-           .windUp = WindUp::Silent, .flash = false}};
+    hummingShot, {.special = Special::Two, .fireFrame = 5, .shot = wendrikBeam({170, 25}), .speed = 36,
+                  .windUp = WindUp::Silent, .flash = false}};
 
 const Launcher PlayerState_OlvastForm1Special1{
     overheadBlast, {.special = Special::One, .fireFrame = 6, .shot = lowBall("sFighter2Special2"), .echo = true}};
 const Launcher PlayerState_OlvastForm1Special2{
-    hummingBall, {.special = Special::Two, .fireFrame = 9,
-                  .shot = stillAt(4, ball({.sprite = "OlvastSpecialAttack2", .at = {0, 20}, .mirroredLeft = true})),
+    hummingBall, {.special = Special::Two, .fireFrame = 9, .shot = stillAt(4, groundBall("OlvastSpecialAttack2")),
                   .speed = 36, .echo = true}};
 // clang-format on
 
 } // namespace
 
-constinit const MoveSet extra_player::olvast{"Olvast",
-                                             {.attack = &PlayerState_OlvastAttack,
-                                              .attack2 = &PlayerState_OlvastAttack2,
-                                              .attack3 = &PlayerState_OlvastAttack3,
-                                              .attack4 = &PlayerState_OlvastAttack4,
-                                              .attack5 = &PlayerState_OlvastAttack5,
-                                              .attackdown = &PlayerState_OlvastAttackDown,
-                                              .airattack = &PlayerState_OlvastAirAttack,
-                                              .airattack2 = &PlayerState_OlvastAirAttack2,
-                                              .airattack3 = &PlayerState_OlvastAirAttack3,
-                                              .transform = &PlayerState_OlvastTransform,
-                                              .form0special1 = &PlayerState_OlvastForm0Special1,
-                                              .form0special2 = &PlayerState_OlvastForm0Special2,
-                                              .form1special1 = &PlayerState_OlvastForm1Special1,
-                                              .form1special2 = &PlayerState_OlvastForm1Special2}};
+constinit const MoveSet olvast{"Olvast",
+                               {.attack = &PlayerState_OlvastAttack,
+                                .attack2 = &PlayerState_OlvastAttack2,
+                                .attack3 = &PlayerState_OlvastAttack3,
+                                .attack4 = &PlayerState_OlvastAttack4,
+                                .attack5 = &PlayerState_OlvastAttack5,
+                                .attackdown = &PlayerState_OlvastAttackDown,
+                                .airattack = &PlayerState_OlvastAirAttack,
+                                .airattack2 = &PlayerState_OlvastAirAttack2,
+                                .airattack3 = &PlayerState_OlvastAirAttack3,
+                                .transform = &PlayerState_OlvastTransform,
+                                .form0special1 = &PlayerState_OlvastForm0Special1,
+                                .form0special2 = &PlayerState_OlvastForm0Special2,
+                                .form1special1 = &PlayerState_OlvastForm1Special1,
+                                .form1special2 = &PlayerState_OlvastForm1Special2}};
 
-} // namespace ember
+} // namespace ember::extra_player

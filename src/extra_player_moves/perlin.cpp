@@ -3,10 +3,8 @@
 #include "extra_player_moves/extra_player_moves.h"
 #include "extra_player_moves/styles.h"
 
-namespace ember {
+namespace ember::extra_player {
 namespace {
-
-using namespace extra_player;
 
 // clang-format off
 const Melee PlayerState_PerlinAttack    {playerHit1,       {.sprite = "PerlinHitbox1"}};
@@ -32,18 +30,18 @@ const Launcher PlayerState_PerlinSpecial2{
 
 } // namespace
 
-constinit const MoveSet extra_player::perlin{"Perlin",
-                                             {.attack = &PlayerState_PerlinAttack,
-                                              .attack2 = &PlayerState_PerlinAttack2,
-                                              .attack3 = &PlayerState_PerlinAttack3,
-                                              .attack4 = &PlayerState_PerlinAttack4,
-                                              .attack5 = &PlayerState_PerlinAttack5,
-                                              .attackdown = &PlayerState_PerlinAttackDown,
-                                              .airattack = &PlayerState_PerlinAirAttack,
-                                              .airattack2 = &PlayerState_PerlinAirAttack2,
-                                              .airattack3 = &PlayerState_PerlinAirAttack3,
-                                              .charge = &PlayerState_PerlinCharge,
-                                              .form0special1 = &PlayerState_PerlinSpecial1,
-                                              .form0special2 = &PlayerState_PerlinSpecial2}};
+constinit const MoveSet perlin{"Perlin",
+                               {.attack = &PlayerState_PerlinAttack,
+                                .attack2 = &PlayerState_PerlinAttack2,
+                                .attack3 = &PlayerState_PerlinAttack3,
+                                .attack4 = &PlayerState_PerlinAttack4,
+                                .attack5 = &PlayerState_PerlinAttack5,
+                                .attackdown = &PlayerState_PerlinAttackDown,
+                                .airattack = &PlayerState_PerlinAirAttack,
+                                .airattack2 = &PlayerState_PerlinAirAttack2,
+                                .airattack3 = &PlayerState_PerlinAirAttack3,
+                                .charge = &PlayerState_PerlinCharge,
+                                .form0special1 = &PlayerState_PerlinSpecial1,
+                                .form0special2 = &PlayerState_PerlinSpecial2}};
 
-} // namespace ember
+} // namespace ember::extra_player

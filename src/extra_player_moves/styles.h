@@ -16,9 +16,7 @@ inline constexpr MeleeStyle teleportHit5{.place = chain_place::hit5,
                                          .landing = Landing{35, 10},
                                          .drift = 0,
                                          .clearsComboAtEnd = true};
-/// The only way into a down attack.
-inline constexpr MeleeStyle airHit2OrDown{
-    .place = chain_place::air2, .kind = &objHitbox, .window = 20, .chain = Chain::OnPress, .opensDownAttack = true};
+inline constexpr MeleeStyle airHit2OrDown = orDownAttack(playerAirHit2);
 
 /// No hum and no dust; and a pad, where there is one, takes the place of the key.
 inline constexpr ChargeStyle quietCharge{
@@ -29,10 +27,10 @@ inline constexpr ChargeStyle quietCharge{
 // Every special here leaves its wall at the wall's own depth.
 
 /// Hums, then roars and flashes.
-inline constexpr LauncherFamily beam{.wall = Wall::AtOwnDepth};
+inline constexpr LauncherFamily hummingShot{.wall = Wall::AtOwnDepth};
 /// Hums and roars, with no flash.
 inline constexpr LauncherFamily hummingBall{.wall = Wall::AtOwnDepth, .flash = false};
-/// Silent until its bang.
+/// Silent until its bang, with no flash.
 inline constexpr LauncherFamily blast{
     .wall = Wall::AtOwnDepth, .windUp = WindUp::Silent, .release = Release::Bang, .flash = false};
 /// A blast thrown down from over the opponent.
@@ -44,7 +42,7 @@ inline constexpr LauncherFamily overheadBlast{.wall = Wall::AtOwnDepth,
                                               .speed = 36,
                                               .fall = 30};
 /// Opens with the fanfare, and keeps the caster's motion.
-inline constexpr LauncherFamily flashBall{
+inline constexpr LauncherFamily fanfareBall{
     .brake = Brake::None, .wall = Wall::AtOwnDepth, .windUp = WindUp::Fanfare, .speed = 18};
 
 /// Thrown from a little below the chest, and at arm's length.
@@ -52,19 +50,11 @@ inline Shot lowBall(SpriteRef sprite) {
     return ball({.sprite = sprite, .at = {20, 6}, .mirroredLeft = true});
 }
 
+/// Flipped when thrown to the right as well.
 inline Shot upsideDownBall() {
-    return {.right = {{.at = {10, -6}, .sprite = "sFighter2Special", .scale = {1, -1}}},
-            .left = {{.at = {-10, -6}, .sprite = "sFighter2Special", .scale = {-1, -1}}},
-            .isBall = true};
-}
-
-/// The blow that must make the opponent flinch if a rush is to go on.
-inline Strike rushOpener(double areaSpeed = perSecond(12)) {
-    return {.kind = &objHitboxSpecial, .sprite = "LuskSpecial2", .startFrame = 2, .areaSpeed = areaSpeed};
-}
-
-inline Strike rushBlow(const HitAreaKind& kind, double areaSpeed = perSecond(12)) {
-    return {.kind = &kind, .sprite = "Fighter2Form1Special2Hitbox", .startFrame = 4, .areaSpeed = areaSpeed};
+    Shot shot = flippedBall();
+    shot.right.head.scale = {1, -1};
+    return shot;
 }
 
 } // namespace ember::extra_player

@@ -4,10 +4,8 @@
 #include "extra_player_moves/extra_player_moves.h"
 #include "extra_player_moves/styles.h"
 
-namespace ember {
+namespace ember::extra_player {
 namespace {
-
-using namespace extra_player;
 
 // clang-format off
 const Melee PlayerState_TessunAttack    {playerHit1,       {.sprite = "TessunHitbox1"}};
@@ -23,7 +21,7 @@ const Melee PlayerState_TessunAirAttack2{airHit2OrDown,    {.sprite = "TessunHit
 const Melee PlayerState_TessunAirAttack3{playerAirHit3,    {.kind = &objHitbox4, .sprite = "TessunHitbox8"}};
 
 const Launcher PlayerState_TessunSpecial1{
-    beam, {.special = Special::One, .fireFrame = 8, .shot = lumoBeam({155, 10}), .speed = 36}};
+    hummingShot, {.special = Special::One, .fireFrame = 8, .shot = lumoBeam({155, 10}), .speed = 36}};
 /// Pays for the blow, so the ki is gone even if the opponent recovers before the beam.
 const Timeline PlayerState_TessunSpecial2{Special::Two, Brake::Both, {
     onEntry({closeUp(Wall::AtOwnDepth, WindUp::Hum)}),
@@ -37,17 +35,17 @@ const Timeline PlayerState_TessunSpecial2{Special::Two, Brake::Both, {
 
 } // namespace
 
-constinit const MoveSet extra_player::tessun{"Tessun",
-                                             {.attack = &PlayerState_TessunAttack,
-                                              .attack2 = &PlayerState_TessunAttack2,
-                                              .attack3 = &PlayerState_TessunAttack3,
-                                              .attack4 = &PlayerState_TessunAttack4,
-                                              .attack5 = &PlayerState_TessunAttack5,
-                                              .attackdown = &PlayerState_TessunAttackDown,
-                                              .airattack = &PlayerState_TessunAirAttack,
-                                              .airattack2 = &PlayerState_TessunAirAttack2,
-                                              .airattack3 = &PlayerState_TessunAirAttack3,
-                                              .form0special1 = &PlayerState_TessunSpecial1,
-                                              .form0special2 = &PlayerState_TessunSpecial2}};
+constinit const MoveSet tessun{"Tessun",
+                               {.attack = &PlayerState_TessunAttack,
+                                .attack2 = &PlayerState_TessunAttack2,
+                                .attack3 = &PlayerState_TessunAttack3,
+                                .attack4 = &PlayerState_TessunAttack4,
+                                .attack5 = &PlayerState_TessunAttack5,
+                                .attackdown = &PlayerState_TessunAttackDown,
+                                .airattack = &PlayerState_TessunAirAttack,
+                                .airattack2 = &PlayerState_TessunAirAttack2,
+                                .airattack3 = &PlayerState_TessunAirAttack3,
+                                .form0special1 = &PlayerState_TessunSpecial1,
+                                .form0special2 = &PlayerState_TessunSpecial2}};
 
-} // namespace ember
+} // namespace ember::extra_player

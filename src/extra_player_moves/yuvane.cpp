@@ -5,9 +5,7 @@
 #include "extra_player_moves/extra_player_moves.h"
 #include "extra_player_moves/styles.h"
 
-namespace ember {
-
-using namespace extra_player;
+namespace ember::extra_player {
 
 const Melee PlayerState_YuvaneAttackDown{playerDownAttack,
                                          {.sprite = "YuvaneHitbox4", .inFront = 10, .above = 5, .drift = 0.3}};
@@ -22,16 +20,16 @@ const Melee PlayerState_YuvaneAirAttack2{airHit2OrDown, {.sprite = "YuvaneHitbox
 const Launcher PlayerState_YuvaneSpecial1{
     blast, {.special = Special::One, .fireFrame = 10, .shot = ball({"YuvaneSpecial"}), .speed = 18}};
 const Launcher PlayerState_YuvaneSpecial2{
-    flashBall, {.special = Special::Two, .fireFrame = 8, .shot = ball({"YuvaneSpecial"}), .dash = Dash{5, 45}}};
+    fanfareBall, {.special = Special::Two, .fireFrame = 8, .shot = ball({"YuvaneSpecial"}), .dash = Dash{5, 45}}};
 // clang-format on
 
 } // namespace
 
-constinit const MoveSet extra_player::yuvane{"Yuvane",
-                                             {.attack5 = &PlayerState_YuvaneAttack5,
-                                              .attackdown = &PlayerState_YuvaneAttackDown,
-                                              .airattack2 = &PlayerState_YuvaneAirAttack2,
-                                              .form0special1 = &PlayerState_YuvaneSpecial1,
-                                              .form0special2 = &PlayerState_YuvaneSpecial2}};
+constinit const MoveSet yuvane{"Yuvane",
+                               {.attack5 = &PlayerState_YuvaneAttack5,
+                                .attackdown = &PlayerState_YuvaneAttackDown,
+                                .airattack2 = &PlayerState_YuvaneAirAttack2,
+                                .form0special1 = &PlayerState_YuvaneSpecial1,
+                                .form0special2 = &PlayerState_YuvaneSpecial2}};
 
-} // namespace ember
+} // namespace ember::extra_player

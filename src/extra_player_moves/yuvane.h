@@ -2,9 +2,9 @@
 
 #include "core/moves/melee.h"
 
-namespace ember {
+namespace ember::extra_player {
 
 /// A fighter of the roster borrows it.
 extern const Melee PlayerState_YuvaneAttackDown;
 
-} // namespace ember
+} // namespace ember::extra_player

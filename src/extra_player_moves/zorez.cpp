@@ -3,14 +3,8 @@
 #include "extra_player_moves/extra_player_moves.h"
 #include "extra_player_moves/styles.h"
 
-namespace ember {
+namespace ember::extra_player {
 namespace {
-
-using namespace extra_player;
-
-void slipBehind(Fighter& f) {
-    f.crossOver(50);
-}
 
 Shot zorezBall() {
     return {.right = {{.at = {10, 0}, .sprite = "ZorezSpecial2"}},
@@ -34,42 +28,42 @@ const Melee PlayerState_ZorezAirAttack3{playerAirHit3,    {.sprite = "ZorezHitbo
 const Charge PlayerState_ZorezCharge{quietCharge, {.loop = {FrameLoop{3, 1}, FrameLoop{4, 2}, {}}}};
 
 const Launcher PlayerState_ZorezSpecial1{
-    beam, {.special = Special::One, .fireFrame = 8, .shot = roseLumoBeam(), .speed = 25}};
+    hummingShot, {.special = Special::One, .fireFrame = 8, .shot = roseLumoBeam(), .speed = 25}};
 const Timeline PlayerState_ZorezSpecial2{Special::Two, Brake::Horizontal, {
-    onEntry({slipBehind, closeUp(Wall::AtOwnDepth)}),
+    onEntry({getBehind(50), closeUp(Wall::AtOwnDepth)}),
     fromFrame(10, {pay(), launch({.pair = Special::Two, .shot = zorezBall(), .speed = {20, 0},
                                   .release = Release::Bang, .flash = false, .echo = true})}),
 }};
 
 const Launcher PlayerState_ZorezPellisSpecial1{
-    beam, {.special = Special::One, .fireFrame = 9, .shot = roseLumoBeam(), .speed = 25}};
+    hummingShot, {.special = Special::One, .fireFrame = 9, .shot = roseLumoBeam(), .speed = 25}};
 const Timeline PlayerState_ZorezPellisSpecial2{Special::Two, Brake::Horizontal, {
     onEntry({closeUp(Wall::AtOwnDepth, WindUp::Fanfare)}),
     atFrame(2, {dashLevelWith(35)}),
-    atFrame(4, {strike(rushOpener(perSecond(10)))}),
+    atFrame(4, {strike(rushOpener(objHitboxSpecial, perSecond(10)))}),
     atFrame(5, {abortUnless(EnemyState_Damage), resumeCloseUp()}),
-    betweenFrames(5, 15, {strikeUnless(EnemyState_Damage, rushBlow(objHitboxSpecial, perSecond(10))), drain()}),
-    atFrame(15, {strike(rushBlow(objHitbox2, perSecond(10)))}),
+    betweenFrames(5, 15, {strikeUnless(EnemyState_Damage, flurryBlow(objHitboxSpecial, perSecond(10))), drain()}),
+    atFrame(15, {strike(flurryBlow(objHitbox2, perSecond(10)))}),
     fromFrame(16, {endCloseUp(), pay(), finish()}),
 }};
 // clang-format on
 
 } // namespace
 
-constinit const MoveSet extra_player::zorez{"Zorez",
-                                            {.attack = &PlayerState_ZorezAttack,
-                                             .attack2 = &PlayerState_ZorezAttack2,
-                                             .attack3 = &PlayerState_ZorezAttack3,
-                                             .attack4 = &PlayerState_ZorezAttack4,
-                                             .attack5 = &PlayerState_ZorezAttack5,
-                                             .attackdown = &PlayerState_ZorezAttackDown,
-                                             .airattack = &PlayerState_ZorezAirAttack,
-                                             .airattack2 = &PlayerState_ZorezAirAttack2,
-                                             .airattack3 = &PlayerState_ZorezAirAttack3,
-                                             .charge = &PlayerState_ZorezCharge,
-                                             .form0special1 = &PlayerState_ZorezSpecial1,
-                                             .form0special2 = &PlayerState_ZorezSpecial2,
-                                             .form1special1 = &PlayerState_ZorezPellisSpecial1,
-                                             .form1special2 = &PlayerState_ZorezPellisSpecial2}};
+constinit const MoveSet zorez{"Zorez",
+                              {.attack = &PlayerState_ZorezAttack,
+                               .attack2 = &PlayerState_ZorezAttack2,
+                               .attack3 = &PlayerState_ZorezAttack3,
+                               .attack4 = &PlayerState_ZorezAttack4,
+                               .attack5 = &PlayerState_ZorezAttack5,
+                               .attackdown = &PlayerState_ZorezAttackDown,
+                               .airattack = &PlayerState_ZorezAirAttack,
+                               .airattack2 = &PlayerState_ZorezAirAttack2,
+                               .airattack3 = &PlayerState_ZorezAirAttack3,
+                               .charge = &PlayerState_ZorezCharge,
+                               .form0special1 = &PlayerState_ZorezSpecial1,
+                               .form0special2 = &PlayerState_ZorezSpecial2,
+                               .form1special1 = &PlayerState_ZorezPellisSpecial1,
+                               .form1special2 = &PlayerState_ZorezPellisSpecial2}};
 
-} // namespace ember
+} // namespace ember::extra_player

@@ -41,7 +41,7 @@ const FighterKind objBoss1{
               .attack3 = &PlayerState_Boss1Attack3,
               .attack4 = &PlayerState_Boss1Attack4,
               .attack5 = &PlayerState_Boss1Attack5,
-              .attackdown = &PlayerState_YuvaneAttackDown,
+              .attackdown = &extra_player::PlayerState_YuvaneAttackDown,
               .airattack = &PlayerState_Boss1AirAttack,
               .airattack2 = &PlayerState_Boss1AirAttack2,
               .airattack3 = &PlayerState_Boss1AirAttack3,

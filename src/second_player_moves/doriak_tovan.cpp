@@ -7,16 +7,16 @@ namespace ember::second_player {
 namespace {
 
 // clang-format off
-const Melee EnemyState_DoriakTovanAttack    {hit1,       {.sprite = "DoriakTovanHitbox1"}};
-const Melee EnemyState_DoriakTovanAttack2   {hit2,       {.sprite = "DoriakTovanHitbox2"}};
-const Melee EnemyState_DoriakTovanAttack3   {hit3,       {.sprite = "DoriakTovanHitbox3"}};
-const Melee EnemyState_DoriakTovanAttack4   {hit4,       {.sprite = "DoriakTovanHitbox4", .inFront = 16}};
-const Melee EnemyState_DoriakTovanAttack5   {hit5,       {.kind = &objPlayer2Hitbox2, .sprite = "DoriakTovanHitbox5",
-                                                          .inFront = 10, .hitFrame = 2}};
-const Melee EnemyState_DoriakTovanAttackDown{downAttack, {.sprite = "DoriakTovanHitbox9", .inFront = 16}};
-const Melee EnemyState_DoriakTovanAirAttack {airHit1,    {.sprite = "DoriakTovanHitbox6", .inFront = 10}};
-const Melee EnemyState_DoriakTovanAirAttack2{airHit2,    {.sprite = "DoriakTovanHitbox7"}};
-const Melee EnemyState_DoriakTovanAirAttack3{airHit3,    {.sprite = "DoriakTovanHitbox8"}};
+const Melee EnemyState_DoriakTovanAttack    {groundHit1,    {.sprite = "DoriakTovanHitbox1"}};
+const Melee EnemyState_DoriakTovanAttack2   {groundHit2,    {.sprite = "DoriakTovanHitbox2"}};
+const Melee EnemyState_DoriakTovanAttack3   {groundHit3,    {.sprite = "DoriakTovanHitbox3"}};
+const Melee EnemyState_DoriakTovanAttack4   {teleportHit4,  {.sprite = "DoriakTovanHitbox4", .inFront = 16}};
+const Melee EnemyState_DoriakTovanAttack5   {teleportHit5,  {.kind = &objPlayer2Hitbox2, .sprite = "DoriakTovanHitbox5",
+                                                             .inFront = 10, .hitFrame = 2}};
+const Melee EnemyState_DoriakTovanAttackDown{downAttack,    {.sprite = "DoriakTovanHitbox9", .inFront = 16}};
+const Melee EnemyState_DoriakTovanAirAttack {airHit1,       {.sprite = "DoriakTovanHitbox6", .inFront = 10}};
+const Melee EnemyState_DoriakTovanAirAttack2{airHit2OrDown, {.sprite = "DoriakTovanHitbox7"}};
+const Melee EnemyState_DoriakTovanAirAttack3{airHit3,       {.sprite = "DoriakTovanHitbox8"}};
 
 const Charge EnemyState_DoriakTovanCharge{slowCharge, {.loop = FrameLoop{4, 2}}};
 

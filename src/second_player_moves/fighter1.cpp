@@ -8,17 +8,17 @@ namespace ember::second_player {
 namespace {
 
 // clang-format off
-const Melee EnemyState_Fighter1Attack    {hit1,       {.sprite = "Fighter1Form0Hitbox1"}};
-const Melee EnemyState_Fighter1Attack2   {hit2,       {.sprite = "Fighter1Form0Hitbox2"}};
-const Melee EnemyState_Fighter1Attack3   {hit3,       {.sprite = "Fighter1Form0Hitbox3"}};
-const Melee EnemyState_Fighter1Attack4   {hit4,       {.sprite = "Fighter1Form0Hitbox4", .inFront = 10,
-                                                       .landing = Landing{40}}};
-const Melee EnemyState_Fighter1Attack5   {hit5,       {.kind = &objPlayer2Hitbox3, .sprite = "Fighter1Form0Hitbox4",
-                                                       .inFront = 10, .hitFrame = 2}};
-const Melee EnemyState_Fighter1AttackDown{downAttack, {.sprite = "Fighter1Form0Hitbox9"}};
-const Melee EnemyState_Fighter1AirAttack {airHit1,    {.sprite = "Fighter1Form0Hitbox6", .inFront = 10}};
-const Melee EnemyState_Fighter1AirAttack2{airHit2,    {.sprite = "Fighter1Form0Hitbox7"}};
-const Melee EnemyState_Fighter1AirAttack3{airHit3,    {.sprite = "Fighter1Form0Hitbox8"}};
+const Melee EnemyState_Fighter1Attack    {groundHit1,    {.sprite = "Fighter1Form0Hitbox1"}};
+const Melee EnemyState_Fighter1Attack2   {groundHit2,    {.sprite = "Fighter1Form0Hitbox2"}};
+const Melee EnemyState_Fighter1Attack3   {groundHit3,    {.sprite = "Fighter1Form0Hitbox3"}};
+const Melee EnemyState_Fighter1Attack4   {teleportHit4,  {.sprite = "Fighter1Form0Hitbox4", .inFront = 10,
+                                                          .landing = Landing{40}}};
+const Melee EnemyState_Fighter1Attack5   {teleportHit5,  {.kind = &objPlayer2Hitbox3, .sprite = "Fighter1Form0Hitbox4",
+                                                          .inFront = 10, .hitFrame = 2}};
+const Melee EnemyState_Fighter1AttackDown{downAttack,    {.sprite = "Fighter1Form0Hitbox9"}};
+const Melee EnemyState_Fighter1AirAttack {airHit1,       {.sprite = "Fighter1Form0Hitbox6", .inFront = 10}};
+const Melee EnemyState_Fighter1AirAttack2{airHit2OrDown, {.sprite = "Fighter1Form0Hitbox7"}};
+const Melee EnemyState_Fighter1AirAttack3{airHit3,       {.sprite = "Fighter1Form0Hitbox8"}};
 
 const Charge EnemyState_Fighter1Charge{slowCharge, {.loop = FrameLoop{4, 2}, .aura = baseAuras()}};
 const Transformation EnemyState_Fighter1Transform{{.endFrame = 12, .cost = 0, .exit = &EnemyState_Normal}};

@@ -7,25 +7,24 @@ namespace ember::second_player {
 namespace {
 
 // clang-format off
-const Melee EnemyState_Fighter2Attack{hit1, {
+const Melee EnemyState_Fighter2Attack{groundHit1, {
     .sprite = {"Fighter2Form0Hitbox1", "Fighter2Form1Hitbox1", {}}}};
-const Melee EnemyState_Fighter2Attack2{hit2, {
+const Melee EnemyState_Fighter2Attack2{groundHit2, {
     .sprite = {"Fighter2Form0Hitbox2", "Fighter2Form1Hitbox2", {}}}};
-const Melee EnemyState_Fighter2Attack3{hit3, {
-    .kind = {&objPlayer2Hitbox2, &objPlayer2Hitbox3, {}},
-    .sprite = {"Fighter2Form0Hitbox3", "Fighter2Form1Hitbox3", {}}, .inFront = 10, .window = 20}};
-const Melee EnemyState_Fighter2Attack4{hit4, {
-    .kind = {&objPlayer2Hitbox2, &objPlayer2Hitbox4, {}},
-    .sprite = {"Fighter2Form0Hitbox4", "Fighter2Form1Hitbox4", {}}, .inFront = {0, 10}, .endFrame = 4,
-    .landing = Landing{40}}};
-const Melee EnemyState_Fighter2Attack5{hit5, {
+const Melee EnemyState_Fighter2Attack3{groundHit3, {
+    .kind = {&objPlayer2Hitbox2, &objPlayer2Hitbox3, {}}, .sprite = {"Fighter2Form0Hitbox3", "Fighter2Form1Hitbox3"},
+    .inFront = 10, .window = 20}};
+const Melee EnemyState_Fighter2Attack4{teleportHit4, {
+    .kind = {&objPlayer2Hitbox2, &objPlayer2Hitbox4, {}}, .sprite = {"Fighter2Form0Hitbox4", "Fighter2Form1Hitbox4"},
+    .inFront = {0, 10}, .endFrame = 4, .landing = Landing{40}}};
+const Melee EnemyState_Fighter2Attack5{teleportHit5, {
     .kind = &objPlayer2Hitbox2, .sprite = {"Fighter2Form0Hitbox5", "Fighter2Form1Hitbox5", {}}, .inFront = 10,
     .landing = Landing{40}, .clearsComboAtEnd = true}};
 const Melee EnemyState_Fighter2AttackDown{downAttack, {
     .sprite = {"Fighter2Form0Hitbox9", "Fighter2Form1Hitbox9", {}}, .inFront = 10, .window = 30}};
 const Melee EnemyState_Fighter2AirAttack{airHit1, {
     .sprite = {"Fighter2Form0Hitbox6", "Fighter2Form1Hitbox6", {}}, .inFront = 1}};
-const Melee EnemyState_Fighter2AirAttack2{airHit2, {
+const Melee EnemyState_Fighter2AirAttack2{airHit2OrDown, {
     .sprite = {"Fighter2Form0Hitbox7", "Fighter2Form1Hitbox7", {}}}};
 const Melee EnemyState_Fighter2AirAttack3{airHit3, {
     .kind = &objPlayer2Hitbox4, .sprite = {"Fighter2Form0Hitbox8", "Fighter2Form1Hitbox8", {}}, .window = 25}};
@@ -34,17 +33,16 @@ const Charge EnemyState_Fighter2Charge{slowCharge, {.loop = FrameLoop{4, 1}}};
 const Transformation EnemyState_Fighter2Transform{{.endFrame = 11, .cost = 0, .exit = &EnemyState_Normal}};
 
 const Launcher EnemyState_Fighter2Form0Special1{
-    blast, {.special = Special::One, .fireFrame = 6, .shot = ball({"sFighter2Special"}), .speed = 11, .flash = false}};
+    blast, {.special = Special::One, .fireFrame = 6, .shot = ball({"sFighter2Special"}), .speed = 11}};
 const Launcher EnemyState_Fighter2Form0Special2{
     overheadBlast, {.special = Special::Two, .fireFrame = 7, .shot = ball({"Orvanta", shoulder})}};
 const Launcher EnemyState_Fighter2Form1Special1{
-    blast, {.special = Special::One, .fireFrame = 5, .shot = ball({"sFighter2Special"}), .speed = 11, .flash = false}};
+    blast, {.special = Special::One, .fireFrame = 5, .shot = ball({"sFighter2Special"}), .speed = 11}};
 
 /// Knocks the opponent back, gets behind it, and ends a flurry with a ball.
 const Timeline EnemyState_Fighter2Form1Special2{Special::Two, Brake::Both, {
     onEntry({closeUp(Wall::AtOwnDepth)}),
-    atFrame(4, {strike({.kind = &objPlayer2Hitbox2Special, .sprite = "Fighter2Form1Special2Hitbox", .inFront = 10,
-                        .startFrame = 4, .areaSpeed = perSecond(8)})}),
+    atFrame(4, {strike(knockBackBlow(objPlayer2Hitbox2Special, 4))}),
     atFrame(8, {abortUnless(PlayerState_Hurt2Special, &EnemyState_Normal),
                 getBehind(50), pinOpponentAcross(), turnToOpponent()}),
     duringFrames(11, 17, {strikeUnless(PlayerState_Hurt, flurryBlow(objHitbox1, perSecond(8)))}),

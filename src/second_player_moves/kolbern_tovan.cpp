@@ -7,24 +7,24 @@ namespace ember::second_player {
 namespace {
 
 // clang-format off
-const Melee EnemyState_KolbernTovanAttack{hit1, {
+const Melee EnemyState_KolbernTovanAttack{groundHit1, {
     .sprite = {"KolbernTovanHitbox1", "KolbernTovan2Hitbox1", {}}}};
-const Melee EnemyState_KolbernTovanAttack2{hit2, {
+const Melee EnemyState_KolbernTovanAttack2{groundHit2, {
     .sprite = {"KolbernTovanHitbox2", "KolbernTovan2Hitbox2", {}}}};
-const Melee EnemyState_KolbernTovanAttack3{hit3, {
+const Melee EnemyState_KolbernTovanAttack3{groundHit3, {
     .kind = &objPlayer2Hitbox3, .sprite = {"KolbernTovanHitbox2", "KolbernTovan2Hitbox2", {}}, .inFront = 10,
     .window = 20}};
-const Melee EnemyState_KolbernTovanAttack4{hit4, {
-    .kind = {&objPlayer2Hitbox4, &objPlayer2Hitbox2, {}}, .sprite = {"KolbernTovanHitbox4", "KolbernTovan2Hitbox4", {}},
+const Melee EnemyState_KolbernTovanAttack4{teleportHit4, {
+    .kind = {&objPlayer2Hitbox4, &objPlayer2Hitbox2, {}}, .sprite = {"KolbernTovanHitbox4", "KolbernTovan2Hitbox4"},
     .inFront = {17, 15}, .landing = Landing{40}}};
-const Melee EnemyState_KolbernTovanAttack5{hit5, {
-    .kind = {&objPlayer2Hitbox2, &objPlayer2Hitbox3, {}}, .sprite = {"KolbernTovanHitbox5", "KolbernTovan2Hitbox5", {}},
+const Melee EnemyState_KolbernTovanAttack5{teleportHit5, {
+    .kind = {&objPlayer2Hitbox2, &objPlayer2Hitbox3, {}}, .sprite = {"KolbernTovanHitbox5", "KolbernTovan2Hitbox5"},
     .inFront = 10, .endFrame = 4, .landing = Landing{40}, .clearsComboAtEnd = true}};
 const Melee EnemyState_KolbernTovanAttackDown{downAttack, {
     .sprite = {"KolbernTovanHitbox9", "KolbernTovan2Hitbox9", {}}, .inFront = 10, .window = 30}};
 const Melee EnemyState_KolbernTovanAirAttack{airHit1, {
     .sprite = {"KolbernTovanHitbox9", "KolbernTovan2Hitbox9", {}}, .inFront = 1}};
-const Melee EnemyState_KolbernTovanAirAttack2{airHit2, {
+const Melee EnemyState_KolbernTovanAirAttack2{airHit2OrDown, {
     .sprite = {"KolbernTovanHitbox7", "KolbernTovan2Hitbox7", {}}}};
 const Melee EnemyState_KolbernTovanAirAttack3{airHit3, {
     .kind = &objPlayer2Hitbox3, .sprite = {"KolbernTovanHitbox8", "KolbernTovan2Hitbox8", {}}, .window = 25}};
@@ -32,11 +32,11 @@ const Melee EnemyState_KolbernTovanAirAttack3{airHit3, {
 const Charge EnemyState_KolbernTovanCharge{slowCharge, {.loop = FrameLoop{4, 3}}};
 
 const Launcher EnemyState_KolbernTovanSpecial1{
-    blast, {.special = Special::One, .fireFrame = 8, .shot = wendrikBeam({155, 10})}};
+    flashingBlast, {.special = Special::One, .fireFrame = 8, .shot = wendrikBeam({155, 10})}};
 const Launcher EnemyState_KolbernTovanSpecial2{
     overheadBlast, {.special = Special::Two, .fireFrame = 10, .shot = ball({"Orvanta", shoulder})}};
 const Launcher EnemyState_KolbernTovan2Special1{
-    blast, {.special = Special::One, .fireFrame = 10, .shot = wendrikBeam({155, 10})}};
+    flashingBlast, {.special = Special::One, .fireFrame = 10, .shot = wendrikBeam({155, 10})}};
 
 const Verb keepFlinching = strikeUnless(
     PlayerState_Hurt,

@@ -7,20 +7,20 @@ namespace ember::second_player {
 namespace {
 
 // clang-format off
-const Melee EnemyState_PerlinAttack    {hit1,       {.sprite = "PerlinHitbox1"}};
-const Melee EnemyState_PerlinAttack2   {hit2,       {.sprite = "PerlinHitbox2"}};
-const Melee EnemyState_PerlinAttack3   {hit3,       {.kind = &objPlayer2Hitbox3, .sprite = "PerlinHitbox3"}};
-const Melee EnemyState_PerlinAttack4   {hit4,       {.sprite = "PerlinHitbox4", .inFront = 14, .above = -5}};
-const Melee EnemyState_PerlinAttack5   {hit5,       {.sprite = "PerlinHitbox5", .inFront = 10}};
-const Melee EnemyState_PerlinAttackDown{downAttack, {.sprite = "PerlinHitbox9", .inFront = 4}};
-const Melee EnemyState_PerlinAirAttack {airHit1,    {.sprite = "PerlinHitbox6", .inFront = 1}};
-const Melee EnemyState_PerlinAirAttack2{airHit2,    {.sprite = "PerlinHitbox7", .inFront = 8}};
-const Melee EnemyState_PerlinAirAttack3{airHit3,    {.sprite = "PerlinHitbox8", .inFront = 1}};
+const Melee EnemyState_PerlinAttack    {groundHit1,    {.sprite = "PerlinHitbox1"}};
+const Melee EnemyState_PerlinAttack2   {groundHit2,    {.sprite = "PerlinHitbox2"}};
+const Melee EnemyState_PerlinAttack3   {groundHit3,    {.kind = &objPlayer2Hitbox3, .sprite = "PerlinHitbox3"}};
+const Melee EnemyState_PerlinAttack4   {teleportHit4,  {.sprite = "PerlinHitbox4", .inFront = 14, .above = -5}};
+const Melee EnemyState_PerlinAttack5   {teleportHit5,  {.sprite = "PerlinHitbox5", .inFront = 10}};
+const Melee EnemyState_PerlinAttackDown{downAttack,    {.sprite = "PerlinHitbox9", .inFront = 4}};
+const Melee EnemyState_PerlinAirAttack {airHit1,       {.sprite = "PerlinHitbox6", .inFront = 1}};
+const Melee EnemyState_PerlinAirAttack2{airHit2OrDown, {.sprite = "PerlinHitbox7", .inFront = 8}};
+const Melee EnemyState_PerlinAirAttack3{airHit3,       {.sprite = "PerlinHitbox8", .inFront = 1}};
 
 const Charge EnemyState_PerlinCharge{slowCharge, {.loop = FrameLoop{2, 0}}};
 
 const Launcher EnemyState_PerlinSpecial1{
-    hummingShot, {.special = Special::One, .fireFrame = 7, .shot = flippedBall(), .fall = -15, .flash = false}};
+    hummingBall, {.special = Special::One, .fireFrame = 7, .shot = flippedBall(), .fall = -15}};
 
 /// Costs no ki.
 const Timeline EnemyState_PerlinSpecial2{Special::Two, Brake::Both, {

@@ -25,19 +25,15 @@ constexpr MeleeStyle teleportHitAt(ChainPlace place, const HitAreaKind& kind, La
     return style;
 }
 
-constexpr MeleeStyle orDownAttack(MeleeStyle style) {
-    style.opensDownAttack = true;
-    return style;
-}
-
-inline constexpr MeleeStyle hit1 = hitAt(chain_place::hit1, objHitbox1, 10, Chain::OnPress);
-inline constexpr MeleeStyle hit2 = hitAt(chain_place::hit2, objHitbox1, 10, Chain::OnPress);
-inline constexpr MeleeStyle hit3 = hitAt(chain_place::hit3, objPlayer2Hitbox2, 10);
-inline constexpr MeleeStyle hit4 = teleportHitAt(chain_place::hit4, objPlayer2Hitbox4, {.distance = 35});
-inline constexpr MeleeStyle hit5 = teleportHitAt(chain_place::hit5, objPlayer2Hitbox4, {.distance = 40, .tilt = 15});
+inline constexpr MeleeStyle groundHit1 = hitAt(chain_place::hit1, objHitbox1, 10, Chain::OnPress);
+inline constexpr MeleeStyle groundHit2 = hitAt(chain_place::hit2, objHitbox1, 10, Chain::OnPress);
+inline constexpr MeleeStyle groundHit3 = hitAt(chain_place::hit3, objPlayer2Hitbox2, 10);
+inline constexpr MeleeStyle teleportHit4 = teleportHitAt(chain_place::hit4, objPlayer2Hitbox4, {.distance = 35});
+inline constexpr MeleeStyle teleportHit5 =
+    teleportHitAt(chain_place::hit5, objPlayer2Hitbox4, {.distance = 40, .tilt = 15});
 inline constexpr MeleeStyle downAttack = hitAt(chain_place::computerDown, objPlayer2Hitbox4, 10);
 inline constexpr MeleeStyle airHit1 = hitAt(chain_place::air1, objHitbox1, 20, Chain::OnPress);
-inline constexpr MeleeStyle airHit2 = orDownAttack(hitAt(chain_place::air2, objHitbox1, 20, Chain::OnPress));
+inline constexpr MeleeStyle airHit2OrDown = orDownAttack(hitAt(chain_place::air2, objHitbox1, 20, Chain::OnPress));
 inline constexpr MeleeStyle airHit3 = hitAt(chain_place::air3, objPlayer2Hitbox2, 20);
 
 inline const Switch& chargeControl(const Input& input) {
@@ -51,10 +47,14 @@ inline constexpr ChargeStyle slowCharge{
 
 /// Hums, then roars and flashes.
 inline constexpr LauncherFamily hummingShot{.wall = Wall::AtOwnDepth, .speed = 18};
-/// Silent until its bang and its flash.
+/// Hums and roars, with no flash.
+inline constexpr LauncherFamily hummingBall{.wall = Wall::AtOwnDepth, .flash = false, .speed = 18};
+/// Silent until its bang, with no flash.
 inline constexpr LauncherFamily blast{
+    .wall = Wall::AtOwnDepth, .windUp = WindUp::Silent, .release = Release::Bang, .flash = false, .speed = 18};
+inline constexpr LauncherFamily flashingBlast{
     .wall = Wall::AtOwnDepth, .windUp = WindUp::Silent, .release = Release::Bang, .speed = 18};
-/// A blast thrown down from over the opponent.
+/// A flashing blast thrown down from over the opponent.
 inline constexpr LauncherFamily overheadBlast{.wall = Wall::AtOwnDepth,
                                               .windUp = WindUp::Silent,
                                               .leapsOver = true,

@@ -8,17 +8,17 @@ namespace ember::second_player {
 namespace {
 
 // clang-format off
-const Melee EnemyState_TessunAttack    {hit1,       {.sprite = "TessunHitbox1"}};
-const Melee EnemyState_TessunAttack2   {hit2,       {.sprite = "TessunHitbox2"}};
-const Melee EnemyState_TessunAttack3   {hit3,       {.kind = &objPlayer2Hitbox3, .sprite = "TessunHitbox3"}};
-const Melee EnemyState_TessunAttack4   {hit4,       {.sprite = "TessunHitbox4", .inFront = 10}};
-const Melee EnemyState_TessunAttack5   {hit5,       {.kind = &objPlayer2Hitbox3, .sprite = "TessunHitbox5",
-                                                     .inFront = 10}};
-const Melee EnemyState_TessunAttackDown{downAttack, {.sprite = "TessunHitbox9", .inFront = 4}};
-const Melee EnemyState_TessunAirAttack {airHit1,    {.sprite = "TessunHitbox6", .inFront = 1}};
-const Melee EnemyState_TessunAirAttack2{airHit2,    {.sprite = "TessunHitbox7"}};
-const Melee EnemyState_TessunAirAttack3{airHit3,    {.kind = &objPlayer2Hitbox3, .sprite = "TessunHitbox8",
-                                                     .inFront = 8, .endFrame = 4}};
+const Melee EnemyState_TessunAttack    {groundHit1,    {.sprite = "TessunHitbox1"}};
+const Melee EnemyState_TessunAttack2   {groundHit2,    {.sprite = "TessunHitbox2"}};
+const Melee EnemyState_TessunAttack3   {groundHit3,    {.kind = &objPlayer2Hitbox3, .sprite = "TessunHitbox3"}};
+const Melee EnemyState_TessunAttack4   {teleportHit4,  {.sprite = "TessunHitbox4", .inFront = 10}};
+const Melee EnemyState_TessunAttack5   {teleportHit5,  {.kind = &objPlayer2Hitbox3, .sprite = "TessunHitbox5",
+                                                        .inFront = 10}};
+const Melee EnemyState_TessunAttackDown{downAttack,    {.sprite = "TessunHitbox9", .inFront = 4}};
+const Melee EnemyState_TessunAirAttack {airHit1,       {.sprite = "TessunHitbox6", .inFront = 1}};
+const Melee EnemyState_TessunAirAttack2{airHit2OrDown, {.sprite = "TessunHitbox7"}};
+const Melee EnemyState_TessunAirAttack3{airHit3,       {.kind = &objPlayer2Hitbox3, .sprite = "TessunHitbox8",
+                                                        .inFront = 8, .endFrame = 4}};
 
 const Launcher EnemyState_TessunSpecial1{
     hummingShot, {.special = Special::One, .fireFrame = 8, .shot = lumoBeam({155, 10})}};

@@ -13,7 +13,6 @@ Melee::Melee(const MeleeStyle& style, MeleeRow row) : style_(style), row_(std::m
     style_.drift = row_.drift.value_or(style.drift);
     style_.chain = row_.chain.value_or(style.chain);
     style_.notesPress = row_.notesPress.value_or(style.notesPress) || style_.chain == Chain::OnPress;
-    style_.opensDownAttack = row_.opensDownAttack.value_or(style.opensDownAttack);
     style_.clearsComboAtEnd = row_.clearsComboAtEnd.value_or(style.clearsComboAtEnd);
     if (row_.landing) style_.landing = row_.landing;
     if (row_.exit != nullptr) style_.exit = row_.exit;

@@ -51,6 +51,11 @@ struct Landing {
     double tilt = 0; ///< this much lower when coming from the right, and higher when coming from the left
 };
 
+/// Right over the opponent, whichever side the fighter came from.
+constexpr Landing onTop(double height) {
+    return {.distance = 0, .above = height};
+}
+
 /// The usual values of one move set at one place.
 struct MeleeStyle {
     ChainPlace place;
@@ -67,6 +72,13 @@ struct MeleeStyle {
     const State* exit = nullptr; ///< where it ends, if not in its side's normal state
 };
 
+/// The same hit, but one that reads the controls. It is the only way into a down attack.
+constexpr MeleeStyle orDownAttack(MeleeStyle style) {
+    style.notesPress = true;
+    style.opensDownAttack = true;
+    return style;
+}
+
 /// One move's own values. What it leaves out is the style's.
 struct MeleeRow {
     ByForm<const HitAreaKind*> kind;
@@ -81,7 +93,6 @@ struct MeleeRow {
     std::optional<double> drift;
     std::optional<Chain> chain;
     std::optional<bool> notesPress;
-    std::optional<bool> opensDownAttack;
     std::optional<bool> clearsComboAtEnd;
     const State* exit = nullptr;
 };

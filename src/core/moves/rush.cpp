@@ -24,6 +24,17 @@ std::vector<Cue> cuesOf(const RushStyle& style, const RushRow& row) {
 
 } // namespace
 
+Strike rushOpener(const HitAreaKind& kind, double areaSpeed) {
+    return {.kind = &kind, .sprite = "LuskSpecial2", .startFrame = 2, .areaSpeed = areaSpeed};
+}
+
+Strike knockBackBlow(const HitAreaKind& kind, int startFrame) {
+    Strike blow = flurryBlow(kind, perSecond(8));
+    blow.inFront = 10;
+    blow.startFrame = startFrame;
+    return blow;
+}
+
 Strike flurryBlow(const HitAreaKind& kind, double areaSpeed) {
     return {.kind = &kind, .sprite = "Fighter2Form1Special2Hitbox", .startFrame = 4, .areaSpeed = areaSpeed};
 }

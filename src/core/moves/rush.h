@@ -29,8 +29,12 @@ struct RushRow {
     Wall wall = Wall::BehindCaster;
 };
 
+/// The blow that must make the opponent flinch if a rush is to go on.
+Strike rushOpener(const HitAreaKind& kind, double areaSpeed = perSecond(12));
+/// Opens a rush that sends the opponent sliding away instead.
+Strike knockBackBlow(const HitAreaKind& kind, int startFrame);
 /// One of the blows that follow a rush's opener.
-Strike flurryBlow(const HitAreaKind& kind, double areaSpeed);
+Strike flurryBlow(const HitAreaKind& kind, double areaSpeed = perSecond(12));
 
 class Rush final : public Timeline {
 public:

@@ -9,6 +9,24 @@ namespace {
 
 constexpr double armsLength = 20;
 
+/// A level beam whose heads are drawn one for each direction.
+struct BeamArt {
+    SpriteRef rightHead;
+    SpriteRef leftHead; ///< with none, the right one mirrored
+    SpriteRef rightTrail;
+    SpriteRef leftTrail;
+    SpriteRef body;
+};
+
+Shot levelBeam(const BeamArt& art, Reach reach) {
+    const bool oneHead = art.leftHead == nullptr;
+    return {
+        .right = {{{reach.head, 0}, art.rightHead, art.rightTrail}, BodyRow{{reach.body, 0}, art.body}},
+        .left = {
+            {{-reach.head, 0}, oneHead ? art.rightHead : art.leftHead, art.leftTrail, oneHead ? mirrored : Vec{1, 1}},
+            BodyRow{{-reach.body, 0}, art.body, 180}}};
+}
+
 } // namespace
 
 void fire(Fighter& caster, Special pair, const Shot& shot, Vec speed) {
@@ -52,6 +70,10 @@ Shot flippedBall() {
     return shot;
 }
 
+Shot groundBall(SpriteRef sprite) {
+    return ball({.sprite = sprite, .at = {0, 20}, .mirroredLeft = true});
+}
+
 Shot standingHead(SpriteRef sprite) {
     return {.right = {{.sprite = sprite, .scale = mirrored}}, .left = {{.sprite = sprite}}};
 }
@@ -71,15 +93,6 @@ Shot stillAt(int frame, Shot shot) {
 Shot unseen(Shot shot) {
     shot.visible = false;
     return shot;
-}
-
-Shot levelBeam(const BeamArt& art, Reach reach) {
-    const bool oneHead = art.leftHead == nullptr;
-    return {
-        .right = {{{reach.head, 0}, art.rightHead, art.rightTrail}, BodyRow{{reach.body, 0}, art.body}},
-        .left = {
-            {{-reach.head, 0}, oneHead ? art.rightHead : art.leftHead, art.leftTrail, oneHead ? mirrored : Vec{1, 1}},
-            BodyRow{{-reach.body, 0}, art.body, 180}}};
 }
 
 Shot lumoBeam(Reach reach) {

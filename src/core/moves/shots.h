@@ -54,6 +54,8 @@ struct BallRow {
 Shot ball(const BallRow& row);
 /// Mirrored both ways when thrown to the left.
 Shot flippedBall();
+/// Rolled along the ground from the caster's feet.
+Shot groundBall(SpriteRef sprite);
 
 /// Stays where the caster stands, mirrored like it, and hurts as a beam does.
 Shot standingHead(SpriteRef sprite);
@@ -86,15 +88,5 @@ Shot punchBeam();
 Shot tirrelBeam();
 /// Rises at 40 degrees, after an opponent that has been launched.
 Shot risingBeam(Reach reach = {140, 35});
-
-/// A level beam whose heads are drawn one for each direction.
-struct BeamArt {
-    SpriteRef rightHead;
-    SpriteRef leftHead; ///< with none, the right one mirrored
-    SpriteRef rightTrail;
-    SpriteRef leftTrail;
-    SpriteRef body;
-};
-Shot levelBeam(const BeamArt& art, Reach reach = {});
 
 } // namespace ember

@@ -48,10 +48,6 @@ Verb endCloseUp() {
     return &Fighter::endCloseUp;
 }
 
-Verb play(const Sound& sound) {
-    return [&sound](Fighter& f) { f.game.playEffect(sound); };
-}
-
 Verb dashTo(double distance) {
     return [=](Fighter& f) { f.x = f.opponent().x + distance * f.mirroring(); };
 }
@@ -76,6 +72,18 @@ Verb sideStep() {
         const bool wallToTheRight = f.overlapsWallAt({f.opponent().x + 100, f.y});
         f.moveTo(f.opponent().position() + Vec{wallToTheRight ? 30.0 : -30.0, 0});
     };
+}
+
+Verb passThrough() {
+    return [](Fighter& f) { f.x += f.opponentIsRight() ? 90 : -90; };
+}
+
+Verb creep() {
+    return [](Fighter& f) { f.xspeed = f.opponentIsLeft() ? -1 : 1; };
+}
+
+Verb levelWithOpponent() {
+    return [](Fighter& f) { f.y = f.opponent().y; };
 }
 
 Verb turnToOpponent() {
@@ -133,6 +141,13 @@ Verb launch(Launch launch) {
         fire(f, launch.pair, launch.shot, launch.speed);
         if (launch.flash) showFlash(f.room);
         if (launch.echo) f.speaker.play(*fighterOf(f.room, playerSide).sspecial1hold, 1);
+    };
+}
+
+Verb eruptAtOpponent(Special pair, SpriteRef sprite) {
+    return [=](Fighter& f) {
+        const Barrel there{{.at = {f.opponent().x - f.x, 0}, .sprite = sprite}};
+        launch({.pair = pair, .shot = {there, there}})(f);
     };
 }
 

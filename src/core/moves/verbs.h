@@ -27,8 +27,6 @@ Verb closeUp(Wall wall, WindUp windUp = WindUp::Silent);
 /// Takes the close-up again, after a hit has ended it.
 Verb resumeCloseUp();
 Verb endCloseUp();
-/// Unless effects are switched off.
-Verb play(const Sound& sound);
 
 /// To `distance` from the opponent, on the side from which the fighter faces it, at its own height.
 Verb dashTo(double distance);
@@ -40,6 +38,12 @@ Verb getBehind(double distance);
 Verb leapOver();
 /// To 30 px from the opponent, at its height: on its left, unless a wall is within 100 px to its right.
 Verb sideStep();
+/// 90 px toward the opponent: from a side-step, to 60 px beyond it.
+Verb passThrough();
+/// Toward the opponent, by one pixel in this step.
+Verb creep();
+/// To the opponent's height, without moving across.
+Verb levelWithOpponent();
 /// Turns to the opponent at once, for a strike or a dash that follows.
 Verb turnToOpponent();
 /// Stops the opponent's own motion for this step.
@@ -80,5 +84,7 @@ struct Launch {
 
 /// Sounds the release, enters the hold state and fires toward the opponent. It does not pay.
 Verb launch(Launch launch);
+/// Launches a head that stands where the opponent does, but at the caster's height, and hurts as a beam does.
+Verb eruptAtOpponent(Special pair, SpriteRef sprite);
 
 } // namespace ember
