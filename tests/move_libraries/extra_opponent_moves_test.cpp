@@ -75,6 +75,15 @@ TEST_P(ExtraOpponentMoves, LuskDoesNotWaitForItsBall) {
     EXPECT_EQ(trial.count(GetParam() > 0 ? objPlayer2Special3 : objPlayer2Special4), 1);
 }
 
+TEST_P(ExtraOpponentMoves, CasterThatLeapsOverTurnsToTheOpponent) {
+    for (const State* leap : {lusk.moves.form0special1, olvast.moves.form1special1}) {
+        MoveTrial trial(with(lusk));
+        trial.run(*leap, {}, 2);
+        EXPECT_EQ(trial.fighter().x, trial.opponent().x + 50 * GetParam());
+        EXPECT_EQ(trial.fighter().mirroring(), GetParam());
+    }
+}
+
 TEST_P(ExtraOpponentMoves, LuskDrainsFromAnyDistanceAndLowersTheTournamentHealth) {
     MoveTrial trial(with(lusk));
     const MoveOutcome outcome = trial.run(*lusk.moves.form0special2, [&] {

@@ -5,9 +5,7 @@ namespace {
 
 std::vector<Cue> cuesOf(const LauncherFamily& family, const LauncherRow& row) {
     std::vector<Cue> cues;
-    // The first special's pose does not turn by itself, and would leave the caster throwing with its back to the
-    // opponent.
-    if (family.leapsOver) cues.push_back(onEntry({leapOver(), turnToOpponent()}));
+    if (family.leapsOver) cues.push_back(onEntry({leapOver()}));
     cues.push_back(onEntry({closeUp(row.wall.value_or(family.wall), row.windUp.value_or(family.windUp))}));
     if (row.dash) cues.push_back(atFrame(row.dash->frame, {dashTo(row.dash->distance)}));
     if (row.endsCloseUp) cues.push_back(fromFrame(row.fireFrame, {endCloseUp()}));

@@ -64,6 +64,8 @@ Verb leapOver() {
     return [](Fighter& f) {
         f.crossOver(50);
         f.y = f.opponent().y - 40;
+        // The first special's pose does not turn by itself, and would throw with the caster's back to the opponent.
+        turnToOpponent()(f);
     };
 }
 

@@ -34,7 +34,7 @@ Verb dashTo(double distance);
 Verb dashLevelWith(double distance);
 /// To `distance` beyond the opponent, or short of it if it is cornered, at the fighter's own height.
 Verb getBehind(double distance);
-/// To 50 px beyond the opponent, or short of it if it is cornered, and 40 px above it.
+/// To 50 px beyond the opponent, or short of it if it is cornered, 40 px above it and turned to it.
 Verb leapOver();
 /// To 30 px from the opponent, at its height: on its left, unless a wall is within 100 px to its right.
 Verb sideStep();
