@@ -50,6 +50,7 @@ TEST(Computer, BeatsAPlayerWhoDoesNothing) {
 TEST(Computer, NeverHangsBesideThePlayersHead) {
     for (const double above : {46.05, 46.3, 47.0}) {
         Fight fight;
+        fight.placeApart(100);
         fight.computer().moveTo(fight.player().position() + Vec{36.5, -above});
         fight.computer().enter(IAState_Move);
         EXPECT_TRUE(fight.stepUntil([&] { return !fight.computer().isIn(IAState_Move); }, seconds(2))) << above;
