@@ -15,7 +15,7 @@ inline constexpr auto fighterPrefixes = std::to_array<std::string_view>(
      "RealBoss", "RealBoss1", "Rogue", "Sting", "Telay", "White", "Nembra", "Primo", "Boss6"});
 
 /// Holds any fighter in any pose, with its cloth, its smears and the energy in its hands.
-inline constexpr Box fighterExtent{-58, -62, 58, 34};
+inline constexpr Box fighterExtent{-58, -70, 62, 42};
 
 struct PoseSprite {
     std::string_view suffix;

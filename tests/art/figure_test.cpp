@@ -103,6 +103,20 @@ TEST(Figure, LoopsCloseWithoutAJump) {
     }
 }
 
+TEST(Figure, AFallenFighterAndItsClothFitTheExtent) {
+    for (const std::string_view prefix : fighterPrefixes) {
+        const Look& look = lookOf(prefix);
+        const Surface outside = picture([&](cairo_t* cr) {
+            for (const double frame : {2, 6, 10})
+                paintFighter(cr, look, momentOf(motionOf(prefix, "Dead"), look.build, frame));
+            rectangle(cr, fighterExtent);
+            cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+            cairo_fill(cr);
+        });
+        EXPECT_EQ(differences(outside, picture([](cairo_t*) {})), 0) << prefix;
+    }
+}
+
 TEST(Figure, EveryMotionHasItsKeysInOrder) {
     for (const std::string_view prefix : fighterPrefixes) {
         for (const PoseSprite& pose : commonPoseSprites) {

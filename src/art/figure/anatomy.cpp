@@ -178,23 +178,23 @@ void paintBlade(cairo_t* cr, Paint paint) {
 }
 
 void paintClaw(cairo_t* cr, Paint paint) {
-    contour(cr, {{-1.4, -0.1},
-                 {-2.8, 1.3},
-                 {-3.6, 3.2},
-                 {-2.8, 3.5},
-                 {-1.6, 2.4, corner},
-                 {-1.7, 4},
-                 {-2, 5.6},
-                 {-1.1, 5.7},
-                 {-0.4, 3.9, corner},
-                 {-0.2, 6},
-                 {0.7, 5.9},
-                 {1, 3.8, corner},
-                 {1.6, 5.4},
-                 {2.4, 4.9},
-                 {2.3, 2.2},
-                 {1.4, -0.1}});
-    inked(cr, paint, 0.5);
+    contour(cr, {{-1.3, -0.1},
+                 {-3, 1.4},
+                 {-3.7, 3.8, corner},
+                 {-1.5, 2.2, corner},
+                 {-1.6, 4.2},
+                 {-2.7, 6.2, corner},
+                 {-0.8, 5.2},
+                 {-0.3, 3.7, corner},
+                 {-0.1, 5},
+                 {-0.6, 7, corner},
+                 {0.9, 5.4},
+                 {1, 3.6, corner},
+                 {1.7, 6.2, corner},
+                 {2.4, 4.2},
+                 {2, 2},
+                 {1.3, -0.1}});
+    inked(cr, paint, 0);
 }
 
 void paintPointer(cairo_t* cr, Paint paint) {

@@ -31,6 +31,7 @@ struct Drape {
     Vec down; ///< the side on which the cloth passes from one edge to the other, however far apart they swing
     double phase = 0;
     double floor = 0;
+    double size = 0;
     double tatter = 0;
 
     /// The cloth opens like a fan, so that it keeps its length between the edges.
@@ -61,7 +62,7 @@ struct Drape {
     }
 
     void addFold(cairo_t* cr, double from, double to, double top) const {
-        const double hem = 1 - std::min(0.5, tatter / length(back.back() - back[0]));
+        const double hem = 1 - tatter / size;
         contour(cr, {{at(mix(from, to, 0.6), top), corner},
                      at(mix(from, to, 0.2), 0.65),
                      {at(from, hem), corner},
@@ -76,7 +77,7 @@ struct Drape {
         addFold(cr, 0.66, 0.98, 0.05);
         fill(cr, shadeOf(cloth));
         if (!hem) return;
-        addPanel(cr, 0, 1, 1 - std::min(0.5, (1.6 + tatter) / length(back.back() - back[0])));
+        addPanel(cr, 0, 1, 1 - std::min(0.5, (1.6 + tatter) / size));
         fill(cr, *hem);
     }
 };
@@ -108,6 +109,7 @@ Drape drapeOf(const Skirt& skirt, const Figure& figure) {
                 torso.pelvis.y,
                 figure.phase,
                 figure.floor,
+                size,
                 skirt.tatter};
 
     const double gust = length(figure.air[1]);
@@ -134,7 +136,10 @@ StrandPath pathOf(const Strand& strand, const Figure& figure, Vec root) {
             Vec{0, strand.weight} + air * (0.8 + t) + unit(strand.rest) * (strand.stiffness * 3 * (1.05 - t));
         const double swing = strand.ripple * mix(9, 30, progress(length(air), 0.2, 1.8)) * (0.3 + t);
         const Vec heading = turned(unit(pull), swing * std::sin(figure.phase + strand.offbeat - t * 5.5));
-        path[i] = above(figure.floor, path[i - 1] + heading * step);
+        const Vec free = path[i - 1] + heading * step;
+        path[i] = above(figure.floor, free);
+        // What the floor stops slides along it.
+        path[i].x += std::copysign(std::min(free.y - path[i].y, step) * 0.6, pull.x);
     }
     return path;
 }
@@ -188,6 +193,7 @@ Ornament loose(const Cape& cape) {
                               torso.chest.x,
                               figure.phase,
                               figure.floor,
+                              cape.length,
                               cape.tatter};
             drape.paint(cr, cape.paint, cape.hem);
         }};

@@ -95,6 +95,17 @@ void paintFlame(cairo_t* cr, const Figure& figure) {
     effects::nested(cr, effects::fire);
 }
 
+void paintWard(cairo_t* cr, const Figure& figure, Paint energy) {
+    const double ward = figure.pose.ward;
+    if (ward <= 0) return;
+    const effects::Placed placed(cr, figure.torso.at(0, 0.6) - Vec{4, 0});
+    const Vec radii = Vec{18, 24} * figure.torso.build.height;
+    effects::swoosh(cr, radii, pi - 1.15, 2.3, 4.5 * ward);
+    fill(cr, energy.faded(0.65));
+    effects::swoosh(cr, radii + Vec{0.6, 0}, pi - 0.95, 1.9, 1.8 * ward);
+    fill(cr, whiteHot.faded(0.9));
+}
+
 void paintOrbGlow(cairo_t* cr, const Figure& figure, Paint energy) {
     const double radius = figure.pose.orb;
     if (radius > 0) glow(cr, orbCentre(figure), radius * 3.2, energy.faded(0.9));

@@ -17,6 +17,8 @@ void paintBlaze(cairo_t* cr, const Figure& figure, Paint energy);
 /// The fire behind a burning fist.
 void paintFlame(cairo_t* cr, const Figure& figure);
 
+void paintWard(cairo_t* cr, const Figure& figure, Paint energy);
+
 /// What gathers in the hands.
 void paintOrb(cairo_t* cr, const Figure& figure, Paint energy);
 void paintOrbGlow(cairo_t* cr, const Figure& figure, Paint energy);

@@ -134,6 +134,7 @@ Pose mix(const Pose& from, const Pose& to, double t) {
             .orb = mix(from.orb, to.orb, t),
             .orbHand = mix(from.orb > 0 ? from.orbHand : to.orbHand, to.orb > 0 ? to.orbHand : from.orbHand, t),
             .flame = mix(from.flame, to.flame, t),
+            .ward = mix(from.ward, to.ward, t),
             .blaze = mix(from.blaze, to.blaze, t),
             .aim = mix(from.aim, to.aim, t),
             .airborne = nearer.airborne,

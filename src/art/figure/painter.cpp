@@ -7,7 +7,8 @@ namespace ember::art {
 namespace {
 
 /// Pixels of the picture by which a curve may stray; Cairo's own 0.1 is slower for no visible gain.
-constexpr double curveTolerance = 0.2;
+constexpr double curveTolerance = 0.25;
+
 
 const std::vector<Band>& bandsOn(const Limb& limb, const Attire& attire) {
     return limb.isLeg ? attire.legs : attire.arms;
@@ -39,6 +40,8 @@ public:
         const Saved saved(cr_);
         if (figure_.pose.away) cairo_scale(cr_, -1, 1);
         cairo_set_tolerance(cr_, curveTolerance);
+        // In a fight, coarser smoothing saves a third of the time and cannot be seen.
+        if (!isCloseUp(cr_)) cairo_set_antialias(cr_, CAIRO_ANTIALIAS_FAST);
         cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
         cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
 
@@ -175,6 +178,7 @@ Ornament onChest(Drawing draw, Depth depth) {
 void paintFighter(cairo_t* cr, const Look& look, const Moment& moment, std::span<const Attire> layers) {
     const Paint energy = moment.energy.value_or(look.energy);
     paintRays(cr, moment.figure, energy);
+    paintWard(cr, moment.figure, energy);
     paintFlame(cr, moment.figure);
     paintOrbGlow(cr, moment.figure, energy);
     for (const Smear& smear : moment.smears) paintSmear(cr, smear, energy);

@@ -76,6 +76,7 @@ struct Pose {
     double orb = 0;        ///< radius of the energy in the hands
     double orbHand = 0;    ///< where that is: -1 in the far hand, 0 between both, 1 in the near hand
     double flame = 0;      ///< 0 to 1: the far fist burns
+    double ward = 0;       ///< 0 to 1: a sheen of energy stands in front of the guard
     double blaze = 0;      ///< 0 to 1: the body flares white
     double aim = 0;        ///< 1 keeps the hands at their written height in any build, to meet a beam
     bool airborne = false; ///< neither foot stands, however low it hangs

@@ -187,8 +187,11 @@ Motion shooting(const Pose& stance, Grip grip) {
 }
 
 Motion blocking(const Pose& guard) {
-    return {.keys = {{0, swayed(guard, {1, 0.5})}, {1.5, guard, Ease::Snap}, {4, swayed(guard, {1, 0.5})}},
-            .loopTo = 4};
+    Pose eased = guard;
+    eased.ward = 0.7;
+    Pose braced = swayed(guard, {1, 0.5});
+    braced.ward = 1;
+    return {.keys = {{0, braced}, {1.5, eased, Ease::Snap}, {4, braced}}, .loopTo = 4};
 }
 
 Motion charging(const Pose& pose, double loopFrom, double loopTo) {

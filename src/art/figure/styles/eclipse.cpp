@@ -40,15 +40,15 @@ constexpr Pose sweeping{.hip = {0, -2},
                         .nearFoot = {11, 19, 1, 70},
                         .face = mood::smug};
 
-constexpr Pose warding{.hip = {2, 1},
+constexpr Pose warding{.hip = {5, 2.5},
                        .lean = -6,
                        .curl = -2,
                        .turn = 1,
-                       .nod = 6,
-                       .farHand = {-14, -14, Grip::Palm},
-                       .nearHand = {9, 1, Grip::Claw},
-                       .farFoot = {-6},
-                       .nearFoot = {10}};
+                       .nod = 8,
+                       .farHand = {-16, -10, Grip::Palm},
+                       .nearHand = {16, -3, Grip::Claw},
+                       .farFoot = {-7},
+                       .nearFoot = {14}};
 
 constexpr Pose ascendant{.hip = {0, -3},
                          .lean = -4,
