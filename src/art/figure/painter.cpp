@@ -9,7 +9,6 @@ namespace {
 /// Pixels of the picture by which a curve may stray; Cairo's own 0.1 is slower for no visible gain.
 constexpr double curveTolerance = 0.25;
 
-
 const std::vector<Band>& bandsOn(const Limb& limb, const Attire& attire) {
     return limb.isLeg ? attire.legs : attire.arms;
 }
