@@ -11,7 +11,7 @@ namespace ember::gallery {
 namespace {
 
 constexpr int columns = 10;
-constexpr Vec cell{66, 68};
+constexpr Vec cell{66, 78};
 
 constexpr auto blows =
     std::to_array<std::string_view>({"Combo1Attack1", "Combo1Attack2", "Combo1Attack3", "Combo1Attack4",
@@ -22,7 +22,7 @@ void writeStrips(const Gallery& gallery, std::string_view prefix, std::string_vi
                  const std::vector<std::string_view>& suffixes) {
     Sheet sheet(gallery, "motions-" + std::string(prefix) + "-" + std::string(group),
                 {cell.x * columns, cell.y * static_cast<double>(suffixes.size())}, 2.4);
-    for (double y = 43; const std::string_view suffix : suffixes) {
+    for (double y = 53; const std::string_view suffix : suffixes) {
         const Sprite& sprite = spriteNamed(std::string(prefix).append(suffix));
         const double pictures = sprite.picturesPerFrame;
         const double lastKey = art::motionOf(prefix, suffix).keys.back().frame;
@@ -31,7 +31,7 @@ void writeStrips(const Gallery& gallery, std::string_view prefix, std::string_vi
             const double frame = std::round(last * column / (columns - 1) * pictures) / pictures;
             sheet.place(sprite, frame, {{cell.x * (column + 0.55), y}});
         }
-        sheet.caption(suffix, {cell.x / 2, y - 38}, 4.5);
+        sheet.caption(suffix, {cell.x / 2, y - 48}, 4.5);
         y += cell.y;
     }
 }
@@ -40,7 +40,7 @@ void writeStrips(const Gallery& gallery, std::string_view prefix, std::string_vi
 void writeBlows(const Gallery& gallery, std::string_view name, std::span<const std::string_view> prefixes) {
     Sheet sheet(gallery, name,
                 {cell.x * static_cast<double>(blows.size()), cell.y * static_cast<double>(prefixes.size())}, 2.8);
-    for (double y = 42; const std::string_view prefix : prefixes) {
+    for (double y = 52; const std::string_view prefix : prefixes) {
         for (double x = cell.x * 0.65; const std::string_view blow : blows) {
             sheet.place(spriteNamed(std::string(prefix).append(blow)), 1, {{x, y}});
             x += cell.x;

@@ -114,14 +114,12 @@ private:
     void weldToUpperBone() {
         const Vec upper = unit(limb_.upper.y);
         // An outer band starts further up, so that no thread of what it covers shows at the joint.
-        const Vec overlap = along_ * -std::clamp(band_.puff * 2, 0.0, 0.7);
+        const Vec overlap = along_ * -std::clamp(band_.puff * 1.5, 0.0, 0.4);
         for (Rim* rim : {&rims_.front(), &rims_.back()}) {
-            const double buried = progress(-dot(unit(rim->ink), upper), 0.1, 0.6);
+            const double buried = progress(-dot(unit(rim->ink), upper), 0.02, 0.4);
             rim->knot = {rim->knot.at + overlap, corner};
             rim->ink = rim->ink * (1 - buried);
-            // The shade carries on from the upper bone's without a step.
-            const double away = dot(unit(rim->light), upper);
-            if (length(rim->light) > 0) rim->light = rim->light * (1 - buried) - along_ * (0.35 + std::abs(away) * 0.3);
+            if (length(rim->light) > 0) rim->light = rim->light * (1 - buried * buried * 0.5) - along_ * 0.25;
         }
         rims_.push_back({{limb_.at(1) + overlap - along_ * 0.4, corner}, along_ * 2, along_ * -0.6});
     }
