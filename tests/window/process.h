@@ -1,0 +1,37 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ember::testing {
+
+/// Asks again and again, and says whether `done` came to hold. It gives up only after far longer than the busiest
+/// machine needs.
+bool eventually(const std::function<bool()>& done);
+
+/// A program that runs no longer than this object, nor than the test's own process.
+class Process {
+public:
+    explicit Process(std::vector<std::string> command);
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+    ~Process();
+
+    bool running();
+    /// Waits for its end. Nothing if it does not end, or if a signal ends it.
+    std::optional<int> exitCode();
+    /// All that it has written so far, on either stream.
+    const std::string& output();
+
+private:
+    pid_t id_;
+    int pipe_;
+    std::optional<int> status_;
+    std::string output_;
+};
+
+} // namespace ember::testing

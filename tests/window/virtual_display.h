@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "window/process.h"
+#include "window/shot.h"
+
+namespace ember::testing {
+
+/// An Xvfb of the port's size, which the game's window fills. It sets DISPLAY for the programs started after it.
+class VirtualDisplay {
+public:
+    VirtualDisplay();
+    ~VirtualDisplay();
+
+    Shot capture() const;
+
+    // There is no window manager, so these stand in for one.
+    void focusWindow() const;
+    /// As the window's close button does.
+    void closeWindow() const;
+
+private:
+    struct Connection; // Keeps Xlib's macros to one file.
+
+    Process server_;
+    std::unique_ptr<Connection> connection_;
+};
+
+/// Throws `std::runtime_error` if it fails.
+void xdotool(std::vector<std::string> arguments);
+
+} // namespace ember::testing

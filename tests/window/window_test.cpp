@@ -1,0 +1,170 @@
+// The real executable in a real window. A headless twin of the game is given the same clicks and keys, and at each
+// point the screen must come to show what the twin's frame paints. So no picture or layout is written down here.
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/emberfist.h"
+#include "art/studio.h"
+#include "core/base_fighter/base_fighter.h"
+#include "frontend/controls_card.h"
+#include "frontend/main_menu.h"
+#include "frontend/pause_menu.h"
+#include "frontend/selection_screen.h"
+#include "frontend/selection_tiles.h"
+#include "platform/folder_storage.h"
+#include "platform/viewport.h"
+#include "support/headless_game.h"
+#include "window/virtual_display.h"
+
+namespace ember::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ContainsRegex;
+using ::testing::MatchesRegex;
+using ::testing::Optional;
+
+constexpr Box wholePort = Box::sized({}, portSize);
+constexpr Box playersBars{0, 0, 400, 80};
+
+/// Keeps the game away from the player's own settings, speaker and desktop.
+class Program : public ::testing::Test {
+protected:
+    Program() {
+        if (mkdtemp(dataHome.data()) == nullptr) throw std::runtime_error("cannot make a scratch folder");
+        for (const char* name : {"XDG_DATA_HOME", "XDG_CACHE_HOME"}) setenv(name, dataHome.c_str(), 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("LSAN_OPTIONS", "detect_leaks=0", 1); // The desktop's own libraries leave a few blocks behind.
+        for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"}) unsetenv(name);
+    }
+    ~Program() override { fs::remove_all(dataHome); }
+
+    std::optional<std::string> settings() const { return FolderStorage(dataHome + "/Emberfist").read("Save.sav"); }
+
+    std::string dataHome = fs::temp_directory_path() / "emberfist-XXXXXX";
+};
+
+class RealWindow : public Program {
+protected:
+    RealWindow() {
+        assembleEmberfist(twin.game);
+        twin.step();
+    }
+
+    /// Lets the twin run on, does `act` in the window, and waits until `area` shows what the twin does. With
+    /// `insist` it acts again after every look. Throws if the screen never agrees, leaving both pictures as files.
+    void see(const std::string& name, int steps, const std::function<void()>& act, const Box& area = wholePort,
+             bool insist = false) {
+        twin.step(steps);
+        const Shot before = std::exchange(expected, paintFrame(twin.game, studio));
+        const auto changed = differences(expected, before, area);
+        if (changed.size() < 500) throw std::logic_error(name + " looks too much like the screen before it");
+
+        Shot seen;
+        bool agrees = false;
+        act();
+        eventually([&] {
+            seen = display.capture();
+            agrees = closeEnough(differences(expected, seen, area), changed, area);
+            if (!agrees && insist) act();
+            return agrees || !game.running();
+        });
+        if (agrees) return;
+        writePng(expected, name + "-expected.png");
+        writePng(seen, name + "-seen.png");
+        throw std::runtime_error("never saw " + fs::absolute(name + "-expected.png").string() + '\n' + game.output());
+    }
+
+    /// Embers and breathing fighters are never quite in step with the twin's. But nearly all of the area must be right,
+    /// and so must most of what was to change.
+    static bool closeEnough(const std::vector<std::size_t>& wrong, const std::vector<std::size_t>& changed,
+                            const Box& area) {
+        const auto unchanged =
+            std::ranges::count_if(wrong, [&](std::size_t place) { return std::ranges::binary_search(changed, place); });
+        return double(wrong.size()) < 0.04 * area.width() * area.height() &&
+               double(unchanged) < 0.3 * double(changed.size());
+    }
+
+    // Each of these acts on the twin at once, and answers with the same act for the window.
+
+    std::function<void()> click(const Instance& target) {
+        const Vec at = toPort(target.position(), twin.room().visibleArea());
+        twin.click(target.position());
+        return [at] { xdotool({"mousemove", std::to_string(int(at.x)), std::to_string(int(at.y)), "click", "1"}); };
+    }
+    std::function<void()> click(const ButtonKind& button) { return click(*twin.room().find(button.kind)); }
+
+    std::function<void()> hold(Key key, const std::string& name) {
+        twin.hold(key);
+        return [name] { xdotool({"keydown", name}); };
+    }
+
+    void release(Key key, const std::string& name) {
+        twin.release(key);
+        xdotool({"keyup", name});
+    }
+
+    Box areaOf(const ButtonKind& button) const {
+        const Box visible = twin.room().visibleArea();
+        const Box shape = twin.room().find(button.kind)->shape().bounds();
+        return Box::around(toPort(shape.centre(), visible), shape.size() * (portSize.x / visible.width()));
+    }
+
+    const Instance& tileOf(const FighterKind& fighter) const {
+        const auto tiles = twin.room().all(objCharacters);
+        return **std::ranges::find(tiles, &fighter,
+                                   [](Instance* tile) { return static_cast<SelectionTile*>(tile)->Character1; });
+    }
+
+    const art::Studio studio;
+    ControlsCard card;
+    HeadlessGame twin{&card};
+    Shot expected;
+    VirtualDisplay display;
+    Process game{{EMBERFIST_PROGRAM}};
+};
+
+TEST_F(RealWindow, GoesFromTheMenuThroughAFightAndBackAndClosesCleanly) {
+    see("menu", 1, [] {});
+    EXPECT_THAT(settings(), Optional(ContainsRegex("Hair *= *\"?0")));
+    display.focusWindow();
+
+    // In practice the computer stands idle, so the fight goes the same way however late the keys come.
+    see("selection", seconds(1), click(objPractice));
+    see("first-pick", seconds(1), click(tileOf(objBase)));
+    // For a moment after the first pick, which nothing on the screen tells, a second is ignored.
+    const auto pickRival = click(*twin.room().find(objCharacters));
+    twin.step(seconds(1));
+    see("start-button", 0, pickRival, areaOf(objStartMatch), true);
+    see("fight", seconds(6), click(objStartMatch));
+
+    see("walked-to-the-wall", seconds(2), hold(Key::A, "a"));
+    release(Key::A, "a");
+    see("full-ki", seconds(8), hold(Key::Y, "y"), playersBars);
+    release(Key::Y, "y");
+    xdotool({"key", "o"});
+    EXPECT_TRUE(eventually([this] { return ::testing::Value(settings(), Optional(ContainsRegex("Hair *= *\"?1"))); }));
+    twin.tap(Key::O);
+
+    see("pause", seconds(1), hold(Key::Escape, "Escape"));
+    release(Key::Escape, "Escape");
+    see("advert", seconds(1), click(objPauseExit));
+    see("menu-again", seconds(3), [] {});
+
+    display.closeWindow();
+    EXPECT_EQ(game.exitCode(), EXIT_SUCCESS) << game.output();
+}
+
+TEST_F(Program, SaysInOneLineThatThereIsNoDisplay) {
+    if (fs::exists("/dev/dri")) GTEST_SKIP() << "a console with graphics is a display too";
+    Process game({EMBERFIST_PROGRAM});
+    EXPECT_EQ(game.exitCode(), EXIT_FAILURE);
+    EXPECT_THAT(game.output(), MatchesRegex("emberfist: no display[^\n]*\n"));
+}
+
+} // namespace
+} // namespace ember::testing
