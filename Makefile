@@ -6,7 +6,7 @@ SOURCES = $(shell find src tests tools -name '*.h' -o -name '*.cpp')
 # $(call build,preset,target)
 build = cmake --preset $(1) --log-level=WARNING && cmake --build --preset $(1) -j $(JOBS) --target $(2)
 
-.PHONY: play test soak gallery format tidy
+.PHONY: play test soak bench gallery format tidy
 .NOTPARALLEL:
 
 play:
@@ -26,6 +26,12 @@ soak:
 	@scripts/setup.sh test
 	$(call build,test,soak)
 	build/test/soak $(SEEDS)
+
+# Only the figures go to the standard output. FIGURES is one of start, tour, steps and paint; without it, all are taken.
+bench:
+	@(scripts/setup.sh test && $(call build,release,bench)) >&2
+	@$(if $(DISPLAY)$(WAYLAND_DISPLAY),,SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24') \
+		build/release/bench $(FIGURES)
 
 gallery:
 	@scripts/setup.sh play
