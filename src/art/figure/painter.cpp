@@ -16,10 +16,20 @@ const std::vector<Band>& bandsOn(const Limb& limb, const Attire& attire) {
 /// How far from the shoulder or hip the bands leave no skin.
 double coveredTo(const std::vector<Band>& bands) {
     double covered = 0;
-    for (const Band& band : bands) {
-        if (band.from <= covered && band.puff >= 0) covered = std::max(covered, band.to);
+    // A band that joins two others may come after both.
+    for (std::size_t pass = 0; pass < bands.size(); ++pass) {
+        for (const Band& band : bands) {
+            if (band.from <= covered && band.puff >= 0) covered = std::max(covered, band.to);
+        }
     }
     return covered;
+}
+
+bool isAllAboveTheShoulders(const Attire& attire) {
+    return attire.torso.empty() && attire.arms.empty() && attire.legs.empty() && !attire.neckline && !attire.gloves &&
+           !attire.shoes && !attire.onArms && !attire.onLegs &&
+           std::ranges::all_of(attire.ornaments,
+                               [](const Ornament& ornament) { return ornament.depth >= Depth::Neck; });
 }
 
 /// An arm that reaches overhead passes behind the head, so that it does not hide the face.
@@ -44,12 +54,14 @@ public:
         cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
         cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
 
-        ornaments(Depth::Behind);
-        if (!figure_.pose.folded) limb(figure_.farArm, Depth::FarArm);
-        hips();
-        limb(figure_.farLeg, Depth::FarLeg);
-        limb(figure_.nearLeg, Depth::NearLeg);
-        torso();
+        if (!layersOnly_ || !isAllAboveTheShoulders(layers_.front())) {
+            ornaments(Depth::Behind);
+            if (!figure_.pose.folded) limb(figure_.farArm, Depth::FarArm);
+            hips();
+            limb(figure_.farLeg, Depth::FarLeg);
+            limb(figure_.nearLeg, Depth::NearLeg);
+            torso();
+        }
         const bool raised = raisesNearArm(figure_);
         if (raised) limb(figure_.nearArm, Depth::NearArm);
         head();
@@ -59,13 +71,23 @@ public:
     }
 
 private:
+    /// Cutting costs as much as painting, so a part that the layer hides whole is not cut out of it first.
     template <typename Bare, typename Dress>
-    void part(const Bare& bare, const Dress& dress) const {
-        cairo_set_operator(cr_, layersOnly_ ? CAIRO_OPERATOR_DEST_OUT : CAIRO_OPERATOR_OVER);
-        bare();
-        dress(look_.attire);
-        cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
+    void part(const Bare& bare, const Dress& dress, bool isHidden = false) const {
+        if (!isHidden) {
+            cairo_set_operator(cr_, layersOnly_ ? CAIRO_OPERATOR_DEST_OUT : CAIRO_OPERATOR_OVER);
+            bare();
+            dress(look_.attire);
+            cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
+        }
         for (const Attire& layer : layers_) dress(layer);
+    }
+
+    bool layerHides(const Limb& limb, Bone bone) const {
+        if (!layersOnly_) return false;
+        const Attire& layer = layers_.front();
+        const double covered = coveredTo(bandsOn(limb, layer));
+        return bone == Bone::Upper ? covered >= 1 : covered >= 2 && (!limb.isLeg || layer.shoes);
     }
 
     void adorn(const Attire& attire, Depth depth) const {
@@ -82,7 +104,8 @@ private:
 
     /// The lower bone goes over the upper one in every attire, or a bent arm would sink into its own sleeve.
     void limb(const Limb& limb, Depth depth) const {
-        part([&] { skin(limb, Bone::Upper); }, [&](const Attire& attire) { bands(attire, limb, Bone::Upper); });
+        part([&] { skin(limb, Bone::Upper); }, [&](const Attire& attire) { bands(attire, limb, Bone::Upper); },
+             layerHides(limb, Bone::Upper));
         part([&] { skin(limb, Bone::Lower); },
              [&](const Attire& attire) {
                  // A trouser leg falls over its shoe, but a hand comes out in front of its cuff.
@@ -94,7 +117,8 @@ private:
                      draw(cr_, figure_, limb);
                  }
                  adorn(attire, depth);
-             });
+             },
+             layerHides(limb, Bone::Lower));
     }
 
     Vec rootedIn(const Limb& limb) const { return figure_.torso.at(0, limb.isLeg ? 0.3 : 0.9); }
@@ -122,22 +146,28 @@ private:
         const auto bare = [&] {
             if (coveredTo(look_.attire.legs) == 0) paintHips(cr_, figure_.torso, {look_.skin});
         };
-        part(bare, [&](const Attire& attire) {
-            for (const Band& band : attire.legs) {
-                if (band.from == 0) paintHips(cr_, figure_.torso, band);
-            }
-        });
+        part(
+            bare,
+            [&](const Attire& attire) {
+                for (const Band& band : attire.legs) {
+                    if (band.from == 0) paintHips(cr_, figure_.torso, band);
+                }
+            },
+            layerHides(figure_.nearLeg, Bone::Upper));
     }
 
     void torso() const {
         const auto bare = [&] {
             if (coveredTo(look_.attire.torso) < 1) paintBand(cr_, figure_.torso, {look_.skin, 0, 1, 0});
         };
-        part(bare, [&](const Attire& attire) {
-            for (const Band& band : attire.torso) paintBand(cr_, figure_.torso, band);
-            if (attire.neckline) paintNeckline(cr_, figure_.torso, *attire.neckline, look_.skin);
-            adorn(attire, Depth::Torso);
-        });
+        part(
+            bare,
+            [&](const Attire& attire) {
+                for (const Band& band : attire.torso) paintBand(cr_, figure_.torso, band);
+                if (attire.neckline) paintNeckline(cr_, figure_.torso, *attire.neckline, look_.skin);
+                adorn(attire, Depth::Torso);
+            },
+            layersOnly_ && coveredTo(layers_.front().torso) >= 1);
     }
 
     void head() const {
@@ -146,7 +176,8 @@ private:
             if (!look_.hasHead) return;
             const Saved saved(cr_);
             figure_.head.enter(cr_);
-            paintHead(cr_, look_.skin, look_.face, figure_.pose.face);
+            const Face blank{.jaw = look_.face.jaw, .hasEyes = false, .hasMouth = false, .hasEar = false};
+            paintHead(cr_, look_.skin, layersOnly_ ? blank : look_.face, figure_.pose.face);
         };
         part(bare, [&](const Attire& attire) { adorn(attire, Depth::Head); });
     }
