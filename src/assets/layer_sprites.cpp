@@ -9,6 +9,9 @@
 namespace ember {
 namespace {
 
+constexpr Box hairExtent{-50, -62, 52, 42};
+constexpr Box outfitExtent{-46, -44, 48, 36};
+
 std::vector<PoseSprite> bodyPoses() {
     std::vector poses(commonPoseSprites.begin(), commonPoseSprites.end());
     poses.insert(poses.end(), basePoseSprites.begin(), basePoseSprites.end());
@@ -62,7 +65,7 @@ std::vector<Sprite> sections::layerSprites() {
     for (const LayerFamily& family : layerFamilies()) {
         for (const PoseSprite& pose : poses) {
             sprites.push_back({layerSpriteName(family.prefix, pose.suffix), pose.frames, arena::fighterShape,
-                               fighterExtent, pose.picturesPerFrame});
+                               family.outfit != 0 ? outfitExtent : hairExtent, pose.picturesPerFrame});
         }
     }
     return sprites;

@@ -20,6 +20,8 @@ constexpr Profile shadeEdge{-1, -0.55, -0.15, -0.3, 0, -0.1, 0};
 constexpr Profile gleamInner{0.4, 0.4, 0.12, 0.25, 0.6, 0.6, 0.6};
 constexpr Profile gleamOuter{0.4, 0.4, 0.62, 0.68, 0.6, 0.6, 0.6};
 
+/// Narrower locks are too fine for all their shading.
+constexpr double slender = 2.5;
 constexpr Vec towardLight{-0.55, -0.83};
 
 /// From the far temple over the crown to the nape, and from there round the ear and along the brow.
@@ -41,6 +43,35 @@ void addScalp(cairo_t* cr) {
     std::vector<Knot> knots(dome.begin(), dome.end());
     knots.insert(knots.end(), hairline.begin() + 1, hairline.end() - 1);
     contour(cr, knots);
+}
+
+/// How far along a lock the middle of the stretch before a joint is.
+double shareBefore(std::size_t joint) {
+    return (static_cast<double>(joint) - 0.5) / (joints - 1);
+}
+
+double turnAt(double t, double bow, double flick) {
+    return bow * t + flick * t * t * t;
+}
+
+double degreesBetween(Vec from, Vec to) {
+    return std::atan2(dot(to, across(from)), dot(to, from)) * 180 / pi;
+}
+
+/// The step from joint to joint that, turned as the lock turns, ends at its tip.
+Vec strideOf(const Lock& lock) {
+    const Vec chord = lock.tip - lock.root;
+    Vec reached;
+    for (std::size_t i = 1; i < joints; ++i)
+        reached = reached + turned(chord, turnAt(shareBefore(i), lock.bow, lock.flick));
+    return turned(chord, degreesBetween(reached, chord)) * (length(chord) / length(reached));
+}
+
+/// The turn that would point a lock along `heading`. One that hangs down swings up by its own side of the head.
+double swingOf(const Lock& lock, Vec heading) {
+    const double swing = degreesBetween(lock.tip - lock.root, heading);
+    const bool crossesFace = lock.tip.y > lock.root.y && (swing > 0) != (lock.tip.x > 0);
+    return crossesFace ? swing - std::copysign(360, swing) : swing;
 }
 
 Vec headingAt(const Tress& tress, std::size_t joint) {
@@ -94,7 +125,8 @@ void paintBehindHead(const Barber& barber, const HairStyle& style) {
 
 void paintOverHead(const Barber& barber, const HairStyle& style) {
     if (barber.form.dye) {
-        const Face kindled{.iris = barber.dye.iris, .brows = barber.dye.shade, .hasMouth = false};
+        const Face kindled{
+            .iris = barber.dye.iris, .brows = mix(barber.dye.shade, barber.dye.line(), 0.5), .hasMouth = false};
         paintFeatures(barber.cr, {}, kindled, barber.figure.pose.face);
     }
     paintScalp(barber, style.shaved);
@@ -116,24 +148,21 @@ Vec Barber::aboveFloor(Vec point) const {
 
 Tress Barber::grown(const Lock& lock) const {
     const Vec chord = lock.tip - lock.root;
-    const double halfBow = std::max(std::abs(lock.bow) * pi / 360, 0.01);
-    const double size = length(chord) * halfBow / std::sin(halfBow) * (1 + form.growth * lock.loose);
-    const Vec rise = unit(form.heading);
-    const double toRise = std::atan2(dot(rise, across(chord)), dot(rise, chord)) * 180 / pi;
-    // Hair that hangs down swings up by its own side of the head.
-    const bool swingsAcross = chord.y > 0 && (toRise > 0) != (lock.tip.x > 0);
-    const double lift = (swingsAcross ? toRise - std::copysign(360, toRise) : toRise) * form.lift * lock.loose;
+    const double drawn = form.lift * lock.loose;
+    const double lift = swingOf(lock, form.heading) * drawn;
+    // Hair that hangs down keeps to the skull, and flares only at its end.
+    const double hangs = progress(unit(chord).y, 0.6, 0.98);
     const double offbeat = lock.tip.x * 0.9 + lock.tip.y * 0.6;
-    const Vec blown = sway(figure, figure.head, offbeat) * (lock.loose * size / 9);
+    const Vec stride = strideOf(lock) * (1 + form.growth * lock.loose);
+    const Vec blown = sway(figure, figure.head, offbeat) * (lock.loose * length(stride) * 0.7);
 
     Tress tress{{lock.root}, lock.width * (1 + form.growth * lock.loose * 0.25)};
     Vec still = lock.root;
     for (std::size_t i = 1; i < joints; ++i) {
-        const double t = (static_cast<double>(i) - 0.5) / (joints - 1);
-        const double wave = form.wave * t * std::sin(figure.phase * form.tempo + offbeat - t * 7);
-        const double turn = lock.bow * (t - 0.5) + lift * (0.35 + t * 0.8) + wave * lock.loose +
-                            mix(lock.flick, form.flick, form.lift * lock.loose) * t * t * t;
-        still = still + turned(unit(chord), turn) * (size / (joints - 1));
+        const double t = shareBefore(i);
+        const double wave = form.wave * lock.loose * t * std::sin(figure.phase * form.tempo + offbeat - t * 7);
+        const double curl = turnAt(t, lock.bow, mix(lock.flick, lock.flick * 0.7 + form.flick, drawn));
+        still = still + turned(stride, curl + wave + lift * mix(0.35 + t * 0.8, 1.7 * t * t, hangs));
         tress.spine[i] = aboveFloor(still + blown * (t * t));
     }
     return tress;
@@ -152,7 +181,8 @@ StrandPath Barber::trailing(Strand strand, Vec root) const {
     for (Vec& air : felt.air) {
         // A wind from behind would lay it across the face.
         const Vec seen = head.seen(air);
-        air = head.along(Vec{std::max(seen.x, 0.15), seen.y} + (form.heading + Vec{0.5, 0}) * (form.lift * 1.5));
+        air = head.along(Vec{std::max(seen.x, 0.15), seen.y} +
+                         (form.heading + Vec{0.5, 0}) * (form.lift * 1.5 * strand.weight));
     }
     strand.rest = head.along(strand.rest);
     StrandPath path = pathOf(strand, felt, head.at(root));
@@ -173,6 +203,7 @@ void Barber::paint(const Tress& tress) const {
     useLinear(cr, tress.spine[1], tress.spine.back(), {{0, dye.root}, {0.45, dye.body}, {0.95, dye.tip}});
     cairo_fill(cr);
 
+    if (tress.width < slender && !isCloseUp(cr)) return;
     const double litSide = dot(across(headingAt(tress, 2)), towardLight) < 0 ? -1 : 1;
     const auto along = [&](const Profile& profile) {
         return [&](std::size_t i) { return litSide * tress.width / 2 * taper[i] * profile[i]; };
@@ -182,6 +213,11 @@ void Barber::paint(const Tress& tress) const {
     fill(cr, dye.shade.faded(0.6));
     addStrip(cr, tress, 1, 4, along(gleamInner), along(gleamOuter));
     fill(cr, dye.gleam);
+    if (!isCloseUp(cr) || tress.width < slender) return;
+    constexpr Profile partingInner{0, 0, -0.45, -0.5, -0.3, 0, 0};
+    constexpr Profile partingOuter{0, 0, -0.45, -0.62, -0.45, 0, 0};
+    addStrip(cr, tress, 2, 5, along(partingInner), along(partingOuter));
+    fill(cr, dye.line().faded(0.7));
 }
 
 void Barber::paint(std::span<const Tress> tresses) const {
@@ -196,7 +232,7 @@ void Barber::paintBunch(std::span<const Lock> locks) const {
 
 Attire attireOf(const HairStyle& style, HairTag tag) {
     const HairForm& form = hairFormOf(tag);
-    const Dye dye = form.dye.value_or(naturalDye(style.colour));
+    const Dye dye = form.dye.value_or(naturalDye(style.colour, style.tips));
     const auto shared = std::make_shared<const HairStyle>(style);
     const auto at = [&](Depth depth, void (*paint)(const Barber&, const HairStyle&)) {
         return onHead(

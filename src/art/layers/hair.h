@@ -59,6 +59,7 @@ using HairDrawing = void (*)(const Barber& barber);
 /// Locks are painted in the order listed.
 struct HairStyle {
     Paint colour;
+    Paint tips;
     std::optional<Paint> shaved;     ///< the colour of the scalp, if that is not the hair's
     HairDrawing backdrop = nullptr;  ///< behind the head and all locks
     std::vector<Lock> behind;        ///< behind the head

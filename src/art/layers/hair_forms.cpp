@@ -57,29 +57,31 @@ void paintSunrays(cairo_t* cr, const Figure& figure, const Dye& dye) {
 }
 
 void paintLightning(cairo_t* cr, const Figure& figure, const Dye& dye) {
-    constexpr int arcs = 2;
-    constexpr int kinks = 6;
     constexpr int flashes = 4;
+    constexpr std::array widths{0.0, 0.3, 0.45, 0.25, 0.4, 0.2, 0.0};
     const int flash = static_cast<int>(lifeOf(figure, 0) * flashes + 0.01) % flashes;
     Scatter scatter(static_cast<std::uint64_t>(flash) + 7);
-    for (int arc = 0; arc < arcs; ++arc) {
-        const double start = -2.7 + arc * 1.6 + scatter.between(0, 0.8);
-        std::array<Vec, kinks> points;
-        for (int i = 0; i < kinks; ++i) {
-            points[i] = middleOfHair + polar(9 + i % 2 * 1.8 + scatter.between(0, 1.6), start + i * 0.15);
+    for (const double side : {-2.5, -1.0}) {
+        std::array<Vec, 2 * widths.size()> edge;
+        double angle = side + scatter.between(0, 0.9);
+        for (std::size_t i = 0; i < widths.size(); ++i) {
+            // It strikes outward, and kinks back on itself at every other step.
+            angle += scatter.between(0.04, 0.18) * (i % 2 == 0 ? 1.5 : -0.5);
+            const Vec kink = middleOfHair + polar(7 + 1.3 * static_cast<double>(i), angle);
+            edge[i] = kink + polar(widths[i] * 1.3, angle + pi / 2);
+            edge[edge.size() - 1 - i] = kink - polar(widths[i] * 1.3, angle + pi / 2);
         }
-        polyline(cr, points);
+        polygon(cr, edge);
     }
-    use(cr, dye.tip.faded(0.55));
-    cairo_set_line_width(cr, 1.2);
+    use(cr, dye.tip.faded(0.6));
+    cairo_set_line_width(cr, 0.6);
     cairo_stroke_preserve(cr);
-    stroke(cr, theme::cream, 0.4);
+    fill(cr, effects::whiteHot);
 }
 
 void paintStars(cairo_t* cr, const Figure& figure, const Dye& /*dye*/) {
-    for (int mote = 0;
-         const Vec at : {Vec{-8, -9}, {1, -7.5}, {12, -12}, {4.2, -4.4}, {3, -17}, {13, -1}, {-2.4, -5}}) {
-        const double size = mote % 2 == 0 ? 1.9 : 1.2;
+    for (int mote = 0; const Vec at : {Vec{-8, -9}, {1, -8.5}, {12, -13}, {6.5, -4.4}, {0, -17}, {14, -2}}) {
+        const double size = mote % 2 == 0 ? 2.2 : 1.3;
         addStar(cr, at, size * (0.7 + 0.4 * std::sin(lifeOf(figure, mote++) * 2 * pi)));
     }
     for (const Vec at : {Vec{-0.4, -5.2}, {2.6, -5.8}, {5, -1.8}, {7, -7}, {-2, -9}, {8.4, -3.4}, {4.5, -10}}) {
@@ -95,6 +97,7 @@ constexpr HairForm plain;
 /// It burns.
 constexpr HairForm ember{
     .dye = Dye{rgb(0xe23a22), rgb(0xff8a22), rgb(0xffec70), rgb(0xb81c2c), rgb(0xffd860), rgb(0xff8a1c)},
+    .fire = effects::fire,
     .heading = {0.2, -1},
     .lift = 0.8,
     .growth = 0.3,
@@ -106,20 +109,22 @@ constexpr HairForm ember{
 /// It floats as if under water, before a fan of rays.
 constexpr HairForm whiteGold{
     .dye = Dye{rgb(0xfff4d6), rgb(0xfffdf2), rgb(0xffd04a), rgb(0xe09c38), rgb(0xffffff), rgb(0xf0b020)},
+    .fire = effects::radiance,
     .heading = {0.6, -1},
     .lift = 0.5,
     .growth = 0.25,
-    .flick = 210,
+    .flick = 130,
     .wave = 20,
     .halo = paintSunrays};
 
 /// It is swept back by a storm, and breaks like a wave.
 constexpr HairForm deepBlue{
     .dye = Dye{rgb(0x1a2c9c), rgb(0x2458e8), rgb(0x8af4ff), rgb(0x101868), rgb(0x6cc4ff), rgb(0x30d0ff)},
+    .fire = effects::cobalt,
     .heading = {1, -0.75},
     .lift = 0.72,
     .growth = 0.45,
-    .flick = -90,
+    .flick = -50,
     .wave = 16,
     .tempo = 2,
     .halo = paintGlow,
@@ -128,6 +133,7 @@ constexpr HairForm deepBlue{
 /// It drifts, long and slow, and is full of stars.
 constexpr HairForm starryViolet{
     .dye = Dye{rgb(0x43208c), rgb(0x8a3ce0), rgb(0xff9cec), rgb(0x2a1068), rgb(0xc99cff), rgb(0xe060ff)},
+    .fire = effects::violet,
     .heading = {0.55, -1},
     .lift = 0.62,
     .growth = 0.6,
@@ -138,12 +144,12 @@ constexpr HairForm starryViolet{
 
 } // namespace
 
-Dye naturalDye(Paint colour) {
+Dye naturalDye(Paint colour, Paint tips) {
     return {.root = colour,
             .body = colour,
-            .tip = mix(colour, highlightOf(colour), 0.45),
+            .tip = tips,
             .shade = shadeOf(shadeOf(colour)),
-            .gleam = highlightOf(colour)};
+            .gleam = mix(tips, highlightOf(tips), 0.6)};
 }
 
 const HairForm& hairFormOf(HairTag tag) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "art/effects/energy.h"
 #include "art/figure/look.h"
 #include "assets/layer_sprites.h"
 
@@ -19,13 +20,14 @@ struct Dye {
     constexpr Paint line() const { return mix(shade, theme::ink, 0.55); }
 };
 
-Dye naturalDye(Paint colour);
+Dye naturalDye(Paint colour, Paint tips);
 
 /// Paints in the head's coordinates.
 using Flourish = void (*)(cairo_t* cr, const Figure& figure, const Dye& dye);
 
 struct HairForm {
     std::optional<Dye> dye; ///< nothing keeps the style's own colour
+    effects::Energy fire{}; ///< of the crown on a cropped head
     Vec heading{0, -1};     ///< the way that the hair is drawn
     double lift = 0;        ///< 0 to 1: how far it turns that way
     double growth = 0;      ///< the share by which it lengthens

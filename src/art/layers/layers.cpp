@@ -35,7 +35,7 @@ const Attire& hairOf(std::size_t style, HairTag tag) {
 }
 
 const Attire& outfitOf(std::size_t outfit) {
-    using namespace outfits;
+    using namespace looks::outfits;
     static const std::array<Attire, outfitCount> all{Attire{}, monk(), ranger(), knight(), pilot(), dancer(), nomad()};
     return all.at(outfit);
 }

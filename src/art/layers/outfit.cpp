@@ -1,51 +1,24 @@
 #include "art/layers/outfit.h"
 
-namespace ember::art {
-namespace {
+namespace ember::art::looks::outfits {
 
-std::vector<Knot> laidOn(const Torso& torso, std::initializer_list<Knot> knots) {
-    std::vector<Knot> laid(knots);
-    for (Knot& knot : laid) knot.at = torso.onFront(knot.at.x, knot.at.y);
-    return laid;
-}
-
-} // namespace
-
-void onShirt(cairo_t* cr, const Torso& torso, std::initializer_list<Knot> knots) {
-    contour(cr, laidOn(torso, knots));
-}
-
-void alongShirt(cairo_t* cr, const Torso& torso, std::initializer_list<Knot> knots) {
-    curve(cr, laidOn(torso, knots));
-}
-
-void strap(cairo_t* cr, Paint paint, double width) {
-    use(cr, theme::ink);
-    cairo_set_line_width(cr, width + inkWidth(cr) * 1.2);
-    cairo_stroke_preserve(cr);
-    stroke(cr, paint, width);
-}
-
-void stud(cairo_t* cr, Vec centre, double radius, Paint paint) {
-    circle(cr, centre, radius + inkWidth(cr) * 0.6);
-    fill(cr, theme::ink);
-    circle(cr, centre, radius);
-    fill(cr, paint);
-    circle(cr, centre - Vec{0.3, 0.3} * radius, radius * 0.38);
-    fill(cr, mix(paint, theme::cream, 0.7));
-}
-
-void aroundLimb(cairo_t* cr, const Limb& limb, double place, double radius, double slant) {
+Knots around(const Limb& limb, double place, double radius, double slant) {
     const Frame& bone = place < 1 ? limb.upper : limb.lower;
-    curve(cr, {limb.at(place) - bone.x * radius, limb.at(place + slant / 2) + bone.y * (radius * 0.2),
-               limb.at(place + slant) + bone.x * radius});
+    return {limb.at(place) - bone.x * radius, limb.at(place + slant / 2) + bone.y * (radius * 0.2),
+            limb.at(place + slant) + bone.x * radius};
+}
+
+void stitch(cairo_t* cr, Paint paint, std::initializer_list<Knots> lines) {
+    if (!isCloseUp(cr)) return;
+    for (const Knots& knots : lines) curve(cr, knots);
+    crease(cr, paint);
 }
 
 void paintFolds(cairo_t* cr, const Limb& limb, Paint cloth) {
     const Vec side = limb.upper.x;
-    curve(cr, {limb.at(0.9) + side * 1.6, limb.at(0.74) + side * 0.2, limb.at(0.5) - side * 0.7});
-    curve(cr, {limb.at(1) + side * 1.2, limb.at(0.95) - side * 0.2, limb.at(0.84) - side * 1.3});
-    crease(cr, shadeOf(shadeOf(cloth)));
+    stitch(cr, mix(shadeOf(cloth), theme::ink, 0.25),
+           {{limb.at(0.9) + side * 1.6, limb.at(0.74) + side * 0.2, limb.at(0.5) - side * 0.7},
+            {limb.at(1) + side * 1.2, limb.at(0.95) - side * 0.2, limb.at(0.84) - side * 1.3}});
 }
 
 Ornament beltTails(Paint paint) {
@@ -60,7 +33,7 @@ Ornament beltTails(Paint paint) {
             }};
 }
 
-Ornament loose(const Apron& apron) {
+Ornament hanging(const Apron& apron) {
     return {Depth::NearLeg, [apron](cairo_t* cr, const Figure& figure) {
                 const Torso& torso = figure.torso;
                 const Vec betweenKnees = mix(figure.farLeg.at(1), figure.nearLeg.at(1), 0.3) - torso.pelvis.origin;
@@ -88,13 +61,18 @@ Ornament loose(const Apron& apron) {
 }
 
 void paintCowl(cairo_t* cr, Paint paint) {
-    contour(
-        cr,
-        {{-3.2, -4.6}, {-4.3, -2.8}, {-3.4, -0.6}, {-0.9, 0.5}, {2.8, -0.8}, {4.7, -3.2}, {3.9, -5.6}, {0.4, -3.9}});
-    inked(cr, paint, 0.8);
-    curve(cr, {{-3.4, -2.8}, {-0.6, -1.9}, {3.2, -3.8}});
-    curve(cr, {{-1.6, -0.6}, {1, -1}, {3.2, -2.4}});
-    crease(cr, shadeOf(shadeOf(paint)));
+    solid(cr, paint,
+          {{-3.2, -4.6}, {-4.3, -2.8}, {-3.4, -0.6}, {-0.9, 0.5}, {2.8, -0.8}, {4.7, -3.2}, {3.9, -5.6}, {0.4, -3.9}});
+    patch(cr, shadeOf(paint),
+          {{-3.8, -3, corner},
+           {-0.6, -2.2},
+           {3.9, -4.6, corner},
+           {4.3, -2.8},
+           {2.6, -0.9},
+           {-1.6, -0.1, corner},
+           {2.6, -2.2, corner},
+           {-0.6, -1.3}});
+    stitch(cr, shadeOf(shadeOf(paint)), {{{-3.6, -2.9}, {-0.6, -2.2}, {3.6, -4.4}}});
 }
 
-} // namespace ember::art
+} // namespace ember::art::looks::outfits

@@ -22,7 +22,14 @@ using Composition = void (*)(cairo_t*, const Look&, const Sitting&, std::span<co
 
 Painter dressed(Composition compose, std::size_t hairStyle, std::size_t outfit) {
     return [=](cairo_t* cr, double /*frame*/) {
-        compose(cr, lookOf("Base"), sittingOf("Base"), std::array{outfitOf(outfit), hairOf(hairStyle)});
+        Sitting sitting = sittingOf("Base");
+        if (hairStyle != 0) {
+            // Room for the hair, above the head and behind it.
+            sitting.head = sitting.head + Vec{-8, 8};
+            sitting.zoom *= 0.92;
+            sitting.faceZoom *= 0.8;
+        }
+        compose(cr, lookOf("Base"), sitting, std::array{outfitOf(outfit), hairOf(hairStyle)});
     };
 }
 

@@ -40,7 +40,8 @@ void paintRing(cairo_t* cr, Vec centre, Vec along, double radius) {
 }
 
 void paintPlait(const Barber& barber) {
-    const StrandPath path = barber.trailing({.length = 19, .rest = {1, -0.1}, .stiffness = 0.75, .ripple = 0.8}, nape);
+    const StrandPath path =
+        barber.trailing({.length = 19, .rest = {1, 0.15}, .stiffness = 0.65, .weight = 1.5, .ripple = 0.8}, nape);
     const Vec end = path.back();
     const Vec onward = unit(end - path[path.size() - 2]);
     const auto tuft = [&](double degrees, double size) {
@@ -51,19 +52,20 @@ void paintPlait(const Barber& barber) {
     barber.outline(plait);
     barber.paint(plait);
     paintRing(barber.cr, end, onward, 1.4);
-    paintRing(barber.cr, mix(nape, path[1], 0.2), path[1] - nape, 2.1);
+    paintRing(barber.cr, mix(nape, path[1], 0.2), path[1] - nape, 1.8);
 }
 
 } // namespace
 
 HairStyle braid() {
-    return {.colour = rgb(0xa82848),
-            .behind = {{{-3.4, -4}, {-5.6, 4.4}, 2.4, 45, -30, 0.35}},
+    return {.colour = rgb(0xa02040),
+            .tips = rgb(0xe04c5c),
+            .behind = {{{-3.4, -4}, {-5.6, 4.4}, 2.4, 45, -30, 0.15}},
             .over = {{{-3.6, -4.6}, {6.2, -3.4}, 3.4, -115, 0, 0},
                      {{-1.6, -4.4}, {6.2, -2.4}, 3.2, -65, 0, 0},
                      {{1.2, -2.4}, {6.2, -1.8}, 2.4, -20, 0, 0},
                      {{-2.8, -5.6}, {1.6, -8.8}, 1.7, -90, 0},
-                     {{-2.6, -5.8}, {-6.4, -0.6}, 3, 85, -30, 0.4},
+                     {{-2.6, -5.8}, {-6.4, -0.6}, 3, 85, -30, 0.2},
                      {{-2.4, -5.6}, {2.2, 4.4}, 2.4, -75, 50, 0.12},
                      {{-3.2, -5.8}, {0.9, -1.6}, 3.2, 40, 40, 0.15}},
             .tail = paintPlait};

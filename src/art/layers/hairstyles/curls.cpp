@@ -27,7 +27,8 @@ constexpr auto cloud = std::to_array<Curl>({{{5.4, 3}, 2.2},
                                             {{-5.5, -6.7}, 2.4},
                                             {{-6.4, -3.9}, 1.9}});
 constexpr auto crown = std::to_array<Curl>({{{6.4, -3}, 2.4}, {{4, -5.8}, 2.6}, {{0.4, -6.7}, 2.5}, {{-3, -6.2}, 2.2}});
-constexpr auto forelock = std::to_array<Curl>({{{-4.9, -3.7}, 1.25}, {{-3.2, -4.4}, 1.4}});
+constexpr auto ringlets = std::to_array<Lock>(
+    {{{-4.2, -5.8}, {-5.4, -2.8}, 1.7, 110, 150, 0.1}, {{-2.2, -6}, {-2.8, -3.1}, 1.6, 110, 170, 0.05}});
 
 /// A form swells the cloud, and the wind makes its rim bob.
 Curl stirred(const Barber& barber, Curl curl) {
@@ -51,7 +52,7 @@ void paint(const Barber& barber, std::span<const Curl> curls) {
     const Dye& dye = barber.dye;
     for (const Curl& still : curls) {
         const auto [centre, radius] = stirred(barber, still);
-        const Paint colour = mix(dye.root, dye.body, progress(length(centre - middle), 3, 8));
+        const Paint colour = mix(dye.root, mix(dye.body, dye.tip, 0.3), progress(length(centre - middle), 3, 9));
         circle(cr, centre, radius);
         fill(cr, mix(colour, dye.shade, 0.65));
         circle(cr, centre + Vec{-0.14, -0.16} * radius, radius * 0.78);
@@ -60,6 +61,7 @@ void paint(const Barber& barber, std::span<const Curl> curls) {
         contour(cr, {{at(-0.68, 0.1), corner}, at(-0.48, -0.52), {at(0.26, -0.6), corner}, at(-0.34, -0.32)});
         fill(cr, dye.gleam);
     }
+    if (!isCloseUp(cr)) return;
     for (const Curl& still : curls) {
         const auto [centre, radius] = stirred(barber, still);
         cairo_new_sub_path(cr);
@@ -98,14 +100,13 @@ void paintBand(const Barber& barber) {
     inked(cr, band, 0.45);
     curve(cr, {{-4.6, -3.6}, {-1.6, -4}, {2.6, -2.8}, {5.5, -0.2}});
     crease(cr, theme::crimson);
-    outline(barber, forelock);
-    paint(barber, forelock);
+    barber.paint(barber.grown(ringlets));
 }
 
 } // namespace
 
 HairStyle curls() {
-    return {.colour = rgb(0x633828), .backdrop = paintCloud, .trimmings = paintBand};
+    return {.colour = rgb(0x5c3028), .tips = rgb(0x9c5c3c), .backdrop = paintCloud, .trimmings = paintBand};
 }
 
 } // namespace ember::art::hairstyles

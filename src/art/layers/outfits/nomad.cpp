@@ -2,7 +2,7 @@
 
 #include "art/layers/outfit.h"
 
-namespace ember::art::outfits {
+namespace ember::art::looks::outfits {
 namespace {
 
 constexpr Paint coat = rgb(0x34428e);
@@ -18,7 +18,7 @@ void paintGourd(cairo_t* cr, const Figure& figure) {
     cairo_rotate(cr, -0.2 * sway(figure, figure.torso.pelvis).x);
     circle(cr, {0, 1.9}, 1.1);
     circle(cr, {0, 4.2}, 1.8);
-    inked(cr, rgb(0xf0a83c), 0.7);
+    inked(cr, rgb(0xf0a83c), isCloseUp(cr) ? 0.7 : 0);
     polyline(cr, {{-0.9, 2.7}, {0.9, 2.7}});
     stroke(cr, rust, 0.55);
 }
@@ -38,7 +38,7 @@ void paintPoncho(cairo_t* cr, const Figure& figure) {
             polyline(cr, {root, root - up * 1.5 + flutter});
         }
     }
-    strap(cr, sand, 0.45);
+    stroke(cr, theme::cream, 0.55);
     contour(cr, {{torso.at(-1.2, 1.04), corner},
                  torso.at(-1.15, 0.88),
                  {front, corner},
@@ -64,8 +64,7 @@ void paintPoncho(cairo_t* cr, const Figure& figure) {
 }
 
 void paintWrapping(cairo_t* cr, const Figure& /*figure*/, const Limb& limb) {
-    for (const double place : {1.5, 1.65, 1.8}) aroundLimb(cr, limb, place, 1.9, 0.1);
-    crease(cr, hide);
+    stitch(cr, hide, {around(limb, 1.52, 1.9, 0.1), around(limb, 1.66, 1.9, 0.1), around(limb, 1.8, 1.9, 0.1)});
 }
 
 } // namespace
@@ -82,7 +81,7 @@ Attire nomad() {
         .soles = trousers,
         .onArms = paintWrapping,
         .onLegs = paintWrapping,
-        .ornaments = {loose(Cape{.paint = sand, .hem = turquoise, .length = 14}),
+        .ornaments = {loose(Cape{.paint = sand, .hem = turquoise, .length = 21, .tatter = 1.2}),
                       beltTails(rust),
                       loose(Skirt{.paint = coat, .hem = rust, .length = 17, .tatter = 2, .opening = 0.3}),
                       {Depth::Torso, paintGourd},
@@ -90,4 +89,4 @@ Attire nomad() {
                       onChest([](cairo_t* cr, const Figure& /*figure*/) { paintCowl(cr, rust); }, Depth::Neck)}};
 }
 
-} // namespace ember::art::outfits
+} // namespace ember::art::looks::outfits

@@ -2,7 +2,7 @@
 
 #include "art/layers/outfit.h"
 
-namespace ember::art::outfits {
+namespace ember::art::looks::outfits {
 namespace {
 
 constexpr Paint cloak = rgb(0x2c8552);
@@ -14,64 +14,61 @@ constexpr Paint brass = rgb(0xf0c050);
 constexpr Paint fletching = rgb(0xe8443c);
 
 void paintQuiver(cairo_t* cr, const Figure& /*figure*/) {
+    constexpr std::array<Vec, 3> nocks{{{-1.9, -8.4}, {2.1, -8}, {0.1, -9.6}}};
     cairo_translate(cr, 6.4, -1);
     cairo_rotate(cr, 0.62);
-    for (const Vec nock : {Vec{-1.5, -8.4}, {1.7, -8}, {0.1, -9.4}}) {
-        polyline(cr, {{nock.x * 0.5, -3}, nock});
-        strap(cr, shirt, 0.35);
-        polygon(cr, {nock + Vec{0, 0.5}, nock + Vec{0.8, -0.2}, nock + Vec{0.7, 2}, nock + Vec{0, 2.9},
-                     nock + Vec{-0.7, 2}, nock + Vec{-0.8, -0.2}});
-        inked(cr, fletching, 0);
+    for (const Vec nock : nocks) polyline(cr, {{nock.x * 0.5, -3}, nock});
+    stroke(cr, theme::ink, 0.8);
+    for (const Vec nock : nocks) {
+        polygon(cr, {nock + Vec{0, 0.5}, nock + Vec{0.7, -0.2}, nock + Vec{0.6, 2}, nock + Vec{0, 2.9},
+                     nock + Vec{-0.6, 2}, nock + Vec{-0.7, -0.2}});
     }
-    rectangle(cr, {-1.8, -4, 1.8, 8}, 0.8);
-    inked(cr, leather, 0);
-    rectangle(cr, {-2.1, -4.4, 2.1, -3}, 0.4);
-    inked(cr, brass, 0);
+    inked(cr, fletching, 0);
+    solid(cr, leather, sharp({{-2, -4.4}, {2, -4.4}, {1.6, 8}, {-1.6, 8}}));
+    rectangle(cr, {-2, -4.4, 2, -3.2});
+    fill(cr, brass);
 }
 
 void paintJerkin(cairo_t* cr, const Figure& figure) {
     const Torso& torso = figure.torso;
-    alongShirt(cr, torso, {{0, 0.85}, {0, 0.55}, {0, 0.3}});
-    crease(cr);
-    alongShirt(cr, torso, {{-0.16, 0.52, corner}, {0.16, 0.46, corner}, {-0.16, 0.41, corner}, {0.16, 0.35}});
-    crease(cr, shirt);
-    alongShirt(cr, torso, {{0.9, 0.94}, {0.1, 0.66}, {-1, 0.42}});
-    strap(cr, leather, 1.4);
-    stud(cr, torso.onFront(0.1, 0.66), 0.6, brass);
+    stitch(cr, theme::ink, {onFront(torso, {{0, 0.85}, {0, 0.55}, {0, 0.3}})});
+    stitch(cr, shirt, {onFront(torso, sharp({{-0.16, 0.52}, {0.16, 0.46}, {-0.16, 0.41}, {0.16, 0.35}}))});
+    inlay(cr, leather,
+          onFront(
+              torso,
+              {{0.8, 0.98, corner}, {1, 0.88, corner}, {0.1, 0.6}, {-1, 0.37, corner}, {-1, 0.48, corner}, {0, 0.69}}));
+    stud(cr, brass, torso.onFront(0.05, 0.65), 0.6);
 
     torso.frameAt(0.2).enter(cr);
-    rectangle(cr, {1.6, -0.6, 4.6, 3}, 0.8);
-    inked(cr, jerkin, 0);
-    curve(cr, {{1.6, 0.6}, {3.1, 1.4}, {4.6, 0.6}});
-    crease(cr);
-    rectangle(cr, Box::around({-2.6 + 1.8 * torso.turn, 0.3}, {2, 2}), 0.4);
-    strap(cr, brass, 0.5);
+    inlay(cr, jerkin, {{1.6, -0.6, corner}, {4.6, -0.6, corner}, {4.4, 2.6}, {1.8, 2.6}});
+    stitch(cr, theme::ink, {{{1.6, 0.6}, {3.1, 1.4}, {4.6, 0.6}}});
+    rectangle(cr, Box::around({-2.6 + 1.8 * torso.turn, 0.3}, {2, 2}));
+    stroke(cr, brass, 0.6);
 }
 
 void paintHood(cairo_t* cr, const Figure& /*figure*/) {
-    contour(cr, {{2, -5.6}, {5.4, -6.4}, {8.6, -2.6, corner}, {5, -1.6}, {2, -2}});
-    inked(cr, shadeOf(cloak), 0);
+    solid(cr, shadeOf(cloak), {{2, -5.6}, {5.4, -6.4}, {8.6, -2.6, corner}, {5, -1.6}, {2, -2}});
     paintCowl(cr, cloak);
-    contour(cr, {{-2.4, 1, corner}, {-2.2, -0.9}, {-0.2, -1.6, corner}, {-0.4, 0.3}});
-    inked(cr, brass, 0);
+    inlay(cr, brass, {{-2.4, 1, corner}, {-2.2, -0.9}, {-0.2, -1.6, corner}, {-0.4, 0.3}});
+    stitch(cr, leather, {{{-2.2, 0.8}, {-0.8, -0.9}}});
 }
 
 /// A mantle of three leaves on the shoulder, and the bracer's laces.
-void paintLeaves(cairo_t* cr, const Figure& /*figure*/, const Limb& arm) {
-    for (const double place : {1.5, 1.72}) aroundLimb(cr, arm, place, 1.9);
-    crease(cr, brass);
-    arm.upper.enter(cr);
-    contour(cr, {{0, -3.1},
-                 {2.9, -1.5},
-                 {3.7, 3.4, corner},
-                 {1.5, 2, corner},
-                 {0, 4.4, corner},
-                 {-1.5, 2, corner},
-                 {-3.7, 3.4, corner},
-                 {-2.9, -1.5}});
-    inked(cr, tinted(cloak, arm), 0.9);
-    polyline(cr, {{0, 2.8}, {0, -0.6}});
-    crease(cr, highlightOf(cloak));
+void paintLeaves(cairo_t* cr, const Figure& figure, const Limb& arm) {
+    stitch(cr, brass, {around(arm, 1.5, 1.9), around(arm, 1.72, 1.9)});
+    shoulderOf(figure, arm).enter(cr);
+    if (!arm.isNear) cairo_translate(cr, 0.4, 0);
+    solid(cr, tinted(cloak, arm),
+          {{0, -3.1},
+           {3, -1.8},
+           {5.2, 2, corner},
+           {2.4, 1.4, corner},
+           {1.6, 4.2, corner},
+           {-0.6, 1.8, corner},
+           {-2.6, 3, corner},
+           {-2.7, -1.5}});
+    patch(cr, shadeOf(cloak), sharp({{1.4, -1.2}, {5.2, 2}, {2.4, 1.4}, {1.6, 4.2}, {0.6, -0.2}, {2, 0.6}}));
+    stitch(cr, highlightOf(cloak), {{{-1.9, 1.6}, {-1.6, -0.8}, {0, -2.2}}});
 }
 
 } // namespace
@@ -94,4 +91,4 @@ Attire ranger() {
                           onChest(paintHood, Depth::Neck)}};
 }
 
-} // namespace ember::art::outfits
+} // namespace ember::art::looks::outfits
