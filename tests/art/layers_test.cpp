@@ -47,7 +47,8 @@ TEST_F(Layers, HideTheTrainingClothesAndTheCroppedHair) {
         ASSERT_GT(std::ranges::count_if(body.pixels, isTrainingGear), 1000) << "the Challenger has changed its colours";
         for (int choice = 1; choice < outfitCount; ++choice) {
             const Bitmap outfit = picture(outfitPrefix(choice), suffix, 1, scale);
-            const Bitmap hair = picture(hairPrefix(choice, HairTag::None), suffix, 1, scale);
+            // A form also dyes the brows, which are the colour of the cropped hair.
+            const Bitmap hair = picture(hairPrefix(choice, HairTag::Blue), suffix, 1, scale);
             int showing = 0;
             for (std::size_t i = 0; i < body.pixels.size(); ++i) {
                 showing +=

@@ -71,7 +71,7 @@ public:
     }
 
 private:
-    /// Cutting costs as much as painting, so a part that the layer hides whole is not cut out of it first.
+    /// A part that a layer hides whole is neither painted nor cut out, which costs as much.
     template <typename Bare, typename Dress>
     void part(const Bare& bare, const Dress& dress, bool isHidden = false) const {
         if (!isHidden) {
@@ -84,10 +84,10 @@ private:
     }
 
     bool layerHides(const Limb& limb, Bone bone) const {
-        if (!layersOnly_) return false;
-        const Attire& layer = layers_.front();
-        const double covered = coveredTo(bandsOn(limb, layer));
-        return bone == Bone::Upper ? covered >= 1 : covered >= 2 && (!limb.isLeg || layer.shoes);
+        return std::ranges::any_of(layers_, [&](const Attire& layer) {
+            const double covered = coveredTo(bandsOn(limb, layer));
+            return bone == Bone::Upper ? covered >= 1 : covered >= 2 && (!limb.isLeg || layer.shoes);
+        });
     }
 
     void adorn(const Attire& attire, Depth depth) const {
@@ -167,7 +167,7 @@ private:
                 if (attire.neckline) paintNeckline(cr_, figure_.torso, *attire.neckline, look_.skin);
                 adorn(attire, Depth::Torso);
             },
-            layersOnly_ && coveredTo(layers_.front().torso) >= 1);
+            std::ranges::any_of(layers_, [](const Attire& layer) { return coveredTo(layer.torso) >= 1; }));
     }
 
     void head() const {
