@@ -32,7 +32,7 @@ void writePortraits(const Gallery& gallery) {
     faces.emplace_back("PlainFace");
     portraits.insert(portraits.end(), {basePortraitName(0, 0), "PlaceholderPortrait"});
     writeGrid(gallery, "faces", faces, 7, 3);
-    writeGrid(gallery, "portraits", portraits, 4, 1.5);
+    writeGrid(gallery, "portraits", portraits, 3, 2);
 }
 
 } // namespace ember::gallery

@@ -59,7 +59,7 @@ void paintHead(cairo_t* cr, const Figure& figure) {
 
 void paintVanes(cairo_t* cr, const Figure& figure) {
     for (const double degrees : {34.0, -4.0, -42.0}) {
-        const Vec out = turned({1, 0}, degrees);
+        const Vec out = turned({1, 0}, mix(degrees * 0.2 - 82, degrees, clearance(figure)));
         const Within vane(cr, {Vec{2, 1} + out * (9 + 0.8 * std::sin(figure.phase + degrees)), out, across(out)});
         solid(cr, shell, sharp({{0, 0}, {3.4, 2}, {12, 0}, {3.4, -2}}));
         patch(cr, cyan, sharp({{0.4, 0}, {12, 0}, {3.4, -2}}));
@@ -92,7 +92,7 @@ void paintArm(cairo_t* cr, const Figure& figure, const Limb& arm) {
 
 void paintLeg(cairo_t* cr, const Figure& figure, const Limb& leg) {
     const Within shin(cr, leg.lower);
-    paintFire(cr, figure, leg.lower, effects::azure, {{{0.4, 9}, {0.4, 16}, 3.6}});
+    paintFire(cr, figure, leg.lower, effects::azure, {{{0.4, 9}, {0.4, 16}, 4.6}});
     solid(cr, tinted(shell, leg), sharp({{-2.6, -2.6}, {0, 0.8}, {2.8, 2.6}, {1.6, 8}, {-0.6, 13}, {-2.2, 7}}));
     patch(cr, facet, sharp({{2.8, 2.6}, {1.6, 8}, {-0.6, 13}, {0.4, 3}}));
     line(cr, cyan, 0.6, {{-1, 2.4}, {-0.9, 6}});

@@ -23,15 +23,19 @@ struct Armour {
 
 constexpr Paint lava = rgb(0xff7a1e);
 constexpr Paint whiteHeat = rgb(0xffe680);
-constexpr Armour slate{Heat::Cold,    rgb(0x7d8ba6), rgb(0xb9c6da), rgb(0x3a3f58),
+constexpr Armour slate{Heat::Cold,    rgb(0x7d8ba6), rgb(0xb9c6da), rgb(0x4c5474),
                        rgb(0xd89a48), rgb(0x2a2a44), rgb(0xf2e4c4), rgb(0xffb347)};
-constexpr Armour molten{Heat::Molten, rgb(0x74504e), rgb(0xb8806a), lava, whiteHeat, rgb(0xffb030), lava, whiteHeat};
-constexpr Armour obsidian{Heat::Obsidian, rgb(0x2e2444), rgb(0x8f7cc8), rgb(0xb81d2d),
+constexpr Armour molten{Heat::Molten, rgb(0x5e6078), rgb(0xffa23a), lava, whiteHeat, rgb(0xff8f24), lava, whiteHeat};
+constexpr Armour obsidian{Heat::Obsidian, rgb(0x3e3060), rgb(0x9a86d8), rgb(0xb81d2d),
                           theme::gold,    rgb(0xff4a2a), rgb(0x403260), effects::whiteHot};
 
 void paintCracks(cairo_t* cr, const Armour& armour, const Knots& knots) {
     if (armour.heat == Heat::Cold && !isCloseUp(cr)) return;
-    line(cr, armour.seam, armour.heat == Heat::Cold ? 0.14 : 0.65, sharp(knots));
+    // A crack has corners, and they are quicker to paint than round ones.
+    const Saved saved(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    line(cr, armour.seam, armour.heat == Heat::Cold ? 0.14 : 0.7, sharp(knots));
 }
 
 void paintHorn(cairo_t* cr, const Armour& armour, Vec root, double side) {
@@ -52,8 +56,8 @@ void paintCrown(cairo_t* cr, const Armour& armour) {
                  {4, -6.4},
                  {7.4, -9},
                  {5.8, -3.2},
-                 {-2.2, -2.8}}),
-          0.9);
+                 {-2.2, -2.8}}));
+    patch(cr, shadeOf(armour.trim), sharp({{4, -6.4}, {7.4, -9}, {5.8, -3.2}, {3.4, -3.1}}));
     stud(cr, armour.seam, {-2.2, -5}, 1);
 }
 
@@ -71,8 +75,8 @@ void paintHelm(cairo_t* cr, const Figure& figure, const Armour& armour) {
            {-2.4, 7.6, corner},
            {5.8, 5, corner},
            {5.7, -1},
-           {3.8, -5.4}},
-          1.8);
+           {3.8, -5.4}});
+    patch(cr, shadeOf(armour.plate), {{3.8, -5.4, corner}, {5.7, -1}, {5.8, 5, corner}, {2.4, 6.1, corner}, {3.2, 0}});
     patch(cr, armour.edge, sharp({{-2.1, -6.6}, {-4.9, -4.2}, {-5.4, -1.8}, {-2.5, -1}}));
     patch(cr, theme::ink, sharp({{-5.6, -1.5}, {-2.2, -0.5}, {2.6, -1.6}, {2.2, 1.4}, {-2.2, 1.7}, {-5.4, 1.4}}));
     paintGlowingEyes(cr, figure.pose.face, armour.eyes);
@@ -144,13 +148,13 @@ void paintShards(cairo_t* cr, const Armour& armour) {
                  {0.8, -4.4},
                  {5, -12.4},
                  {4.8, -4},
-                 {10.4, -6},
-                 {6.2, 0},
-                 {8.4, 2.4},
+                 {9, -6},
+                 {6, 0},
+                 {7, 2.4},
                  {2, 3.2}}));
     polygon(cr, {{-2.4, -3.8}, {-0.9, -7.6}, {-0.6, -1}});
     polygon(cr, {{1, -4}, {4.6, -11}, {2.4, -0.6}});
-    polygon(cr, {{5, -3.6}, {9.4, -5.4}, {4, -0.6}});
+    polygon(cr, {{5, -3.6}, {8.2, -5.4}, {4, -0.6}});
     fill(cr, armour.edge);
     paintCracks(cr, armour, {{-2, 1}, {1, 0.2}, {2.4, 1.8}, {6.4, 1.4}});
 }
@@ -176,34 +180,34 @@ void paintGreave(cairo_t* cr, const Limb& leg, const Armour& armour) {
 
 Look armoured(const Armour& armour, double height) {
     const Paint plate = armour.plate;
-    return {.build = {.height = height,
-                      .arms = 1.25,
-                      .legs = 1.15,
-                      .chest = 1.36,
-                      .waist = 1.3,
-                      .head = 0.82,
-                      .hands = 1.25,
-                      .feet = 1.1},
-            .skin = armour.mail,
-            .hasHead = false,
-            .energy = lava,
-            .attire = {
-                .torso = {{.paint = plate, .from = 0.38, .puff = 0.6},
-                          {.paint = shadeOf(plate), .from = 0.08, .to = 0.27, .puff = 0.7}},
-                .arms = {{.paint = plate, .from = 1.08, .puff = 0.7, .flare = 0.6}},
-                .legs = {{.paint = plate, .to = 0.66, .puff = 0.6},
-                         {.paint = plate, .from = 1.05, .puff = 0.4, .flare = 1}},
-                .gloves = plate,
-                .shoes = plate,
-                .onArms = [&armour](cairo_t* cr, const Figure& figure,
-                                    const Limb& arm) { paintArm(cr, figure, arm, armour); },
-                .onLegs = [&armour](cairo_t* cr, const Figure&, const Limb& leg) { paintGreave(cr, leg, armour); },
-                .ornaments = {{Depth::Torso,
-                               [&armour](cairo_t* cr, const Figure& figure) {
-                                   paintBreastplate(cr, figure.torso, armour);
-                               }},
-                              onHead([&armour](cairo_t* cr, const Figure& figure) { paintHelm(cr, figure, armour); })},
-            }};
+    return {
+        .build = {.height = height,
+                  .arms = 1.25,
+                  .legs = 1.15,
+                  .chest = 1.36,
+                  .waist = 1.3,
+                  .head = 0.82,
+                  .hands = 1.25,
+                  .feet = 1.1},
+        .skin = armour.mail,
+        .hasHead = false,
+        .energy = lava,
+        .attire = {
+            .torso = {{.paint = plate, .from = 0.38, .puff = 0.6},
+                      {.paint = shadeOf(plate), .from = 0.08, .to = 0.27, .puff = 0.7}},
+            .arms = {{.paint = armour.mail, .to = 1}, {.paint = plate, .from = 1, .puff = 0.7, .flare = 0.6}},
+            .legs = {{.paint = plate, .to = 1, .puff = 0.4}, {.paint = plate, .from = 1, .puff = 0.2, .flare = 1.2}},
+            .gloves = armour.heat == Heat::Cold ? armour.edge : lava,
+            .shoes = plate,
+            .onArms = [&armour](cairo_t* cr, const Figure& figure,
+                                const Limb& arm) { paintArm(cr, figure, arm, armour); },
+            .onLegs = [&armour](cairo_t* cr, const Figure&, const Limb& leg) { paintGreave(cr, leg, armour); },
+            .ornaments = {{Depth::Torso,
+                           [&armour](cairo_t* cr, const Figure& figure) {
+                               paintBreastplate(cr, figure.torso, armour);
+                           }},
+                          onHead([&armour](cairo_t* cr, const Figure& figure) { paintHelm(cr, figure, armour); })},
+        }};
 }
 
 Ornament banner(Paint paint, double tip) {
@@ -224,13 +228,13 @@ Look bastion() {
 
 Look bastionMolten() {
     Look look = armoured(molten, 1.21);
-    look.attire.ornaments.push_back(banner(rgb(0x3c2630), 0.4));
+    look.attire.ornaments.push_back(banner(effects::fire.edge, 0.4));
     return look;
 }
 
 Look bastionCrowned() {
     Look look = armoured(obsidian, 1.24);
-    look.attire.ornaments.push_back(loose(Cape{.paint = rgb(0xc4262c), .hem = lava, .length = 28, .tatter = 5}));
+    look.attire.ornaments.push_back(loose(Cape{.paint = rgb(0xd8302c), .length = 28, .tatter = 5}));
     return look;
 }
 

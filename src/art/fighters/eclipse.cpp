@@ -21,16 +21,21 @@ struct Regalia {
 };
 
 constexpr Regalia dark{
-    rgb(0x2c2142), rgb(0x9247f0),
-    rgb(0xffe2a0), rgb(0x3d2a6c),
+    rgb(0x32264c), rgb(0x9247f0),
+    rgb(0xffe2a0), rgb(0x5634a0),
     rgb(0xdcd0f0), {.iris = rgb(0xffc23a), .browWeight = 0.6, .eyeHeight = 0.7, .jaw = 0.75, .hasEar = false}};
 constexpr Regalia pale{rgb(0xf8f2f4), rgb(0xe01e40), rgb(0xff4058),
-                       rgb(0xffffff), rgb(0x4a3450), {.jaw = 0.75, .hasEyes = false, .hasEar = false}};
+                       rgb(0xd8183c), rgb(0xfff6f4), {.jaw = 0.75, .hasEyes = false, .hasEar = false}};
 
-constexpr Vec ringCentre{1.6, -2.6};
 constexpr double ringRadius = 10.5;
 
+/// In the head's coordinates. The ring rides up over the face of a fighter who lies on its back.
+Vec ringCentreOf(const Figure& figure) {
+    return mix({-4, -2}, Vec{1.6, -2.6}, clearance(figure));
+}
+
 void paintRing(cairo_t* cr, const Figure& figure) {
+    const Vec ringCentre = ringCentreOf(figure);
     constexpr int rays = 12;
     for (int i = 0; i < rays; ++i) {
         const double angle = i * 2 * pi / rays;
@@ -48,15 +53,21 @@ void paintRing(cairo_t* cr, const Figure& figure) {
 }
 
 void paintShatteredRing(cairo_t* cr, const Figure& figure) {
-    constexpr int shards = 7;
+    constexpr int shards = 6;
+    const Vec centre = ringCentreOf(figure);
     for (int i = 0; i < shards; ++i) {
-        const double angle = pi * 0.86 + i * 0.66;
-        const double radius = ringRadius + 2 + i % 2 * 1.6 + 0.8 * std::sin(figure.phase + i * 2);
-        const auto at = [&](double out, double round) { return ringCentre + polar(radius + out, angle + round); };
-        polygon(cr, {at(-1, -0.2), at(1, -0.16), at(1.4, -0.07), at(i % 2 == 0 ? 7 : 4.4, 0), at(1.2, 0.08),
-                     at(0.6, 0.22), at(-1.4, 0.1)});
+        const double angle = pi * 0.94 + i * 0.7;
+        const double radius = ringRadius + 1.4 + i % 2 * 2 + 0.8 * std::sin(figure.phase + i * 2);
+        const auto at = [&](double out, double round) { return centre + polar(radius + out, angle + round); };
+        polygon(cr, {at(-0.9, -0.28), at(1, -0.2), at(1.1, 0), at(1, 0.28), at(0, 0.18), at(-0.9, 0.22), at(-1, 0)});
     }
-    inked(cr, pale.metal, 0);
+    inked(cr, dark.metal, 0);
+    for (int i = 0; i <= shards; ++i) {
+        const double angle = pi * 0.94 + (i - 0.5) * 0.7;
+        const double reach = ringRadius + 7 + std::sin(2 * figure.phase + i * 2);
+        effects::sliver(cr, centre + polar(ringRadius - 2, angle), centre + polar(reach, angle), 1.8);
+    }
+    fill(cr, pale.metal);
 }
 
 void paintSleekHair(cairo_t* cr, const Figure& figure) {
@@ -85,6 +96,8 @@ void paintSleekHair(cairo_t* cr, const Figure& figure) {
 }
 
 void paintWildHair(cairo_t* cr, const Figure& figure) {
+    patch(cr, theme::ink,
+          sharp({{-4.9, -1.4}, {-2.1, 0}, {2.2, -1.6}, {1.3, 1.3}, {0.6, 3.8}, {0, 1.5}, {-2.1, 1}, {-4.4, 1.4}}));
     paintGlowingEyes(cr, figure.pose.face, pale.metal);
     const Vec blown = sway(figure, figure.head) * 0.6;
     solid(cr, pale.hair,
@@ -101,12 +114,12 @@ void paintWildHair(cairo_t* cr, const Figure& figure) {
            {2.4, 0},
            {0.6, -3.6, corner}},
           1);
-    stud(cr, pale.metal, {-2.1, -3.6}, 0.8);
+    line(cr, highlightOf(pale.hair), 0.6, {{-3.6, -5}, {0, -6.4}, {4.4, -6.2}});
 }
 
 Ornament tress(Paint paint, Strand strand) {
-    return loose(
-        Streamer{.paint = paint, .anchor = Anchor::Head, .root = {3, -1}, .strand = strand, .widths = {6, 7, 5, 0.2}});
+    return loose(Streamer{
+        .paint = paint, .anchor = Anchor::Head, .root = {2.4, -2}, .strand = strand, .widths = {7, 6, 3.6, 0.2}});
 }
 
 void paintBreast(cairo_t* cr, const Torso& torso, const Regalia& regalia) {
@@ -130,7 +143,7 @@ void paintCrescent(cairo_t* cr, const Figure& figure, const Limb& arm, const Reg
 
 Look sovereign(const Regalia& regalia) {
     return {
-        .build = {.height = 1.15,
+        .build = {.height = 1.12,
                   .arms = 0.78,
                   .legs = 0.8,
                   .chest = 0.92,
@@ -160,9 +173,10 @@ Look eclipse() {
     std::vector<Ornament>& ornaments = look.attire.ornaments;
     ornaments.insert(
         ornaments.end(),
-        {onHead(paintRing, Depth::Behind), loose(Skirt{.paint = dark.accent, .length = 23, .depth = Depth::Behind}),
-         tress(dark.hair, {.length = 19, .rest = {0.5, 1}, .ripple = 0.6}),
-         loose(Skirt{.paint = dark.cloth, .hem = dark.metal, .length = 23, .opening = 0.45}), onHead(paintSleekHair)});
+        {onHead(paintRing, Depth::Behind),
+         loose(Skirt{.paint = shadeOf(dark.accent), .length = 22, .opening = 0.2, .depth = Depth::Behind}),
+         tress(dark.hair, {.length = 21, .rest = {0.4, 1}, .weight = 2, .ripple = 0.6}),
+         loose(Skirt{.paint = dark.cloth, .hem = dark.metal, .length = 23, .opening = 0.55}), onHead(paintSleekHair)});
     return look;
 }
 
@@ -172,9 +186,10 @@ Look eclipseShattered() {
     std::vector<Ornament>& ornaments = look.attire.ornaments;
     ornaments.insert(
         ornaments.end(),
-        {loose(Cape{.paint = pale.accent, .length = 28, .tatter = 9}), onHead(paintShatteredRing, Depth::Behind),
-         tress(pale.hair, {.length = 17, .rest = {1, 0.2}, .weight = -0.15, .ripple = 1.5}),
-         loose(Skirt{.paint = pale.cloth, .hem = pale.accent, .length = 17, .tatter = 5, .opening = 0.5}),
+        {loose(Cape{.paint = rgb(0xd8ccdc), .length = 29, .tatter = 9}), onHead(paintShatteredRing, Depth::Behind),
+         tress(pale.hair, {.length = 17, .rest = {1, 0.5}, .weight = 0.5, .ripple = 1.5, .offbeat = 2}),
+         tress(pale.hair, {.length = 22, .rest = {1, -0.2}, .weight = 0.3, .ripple = 1.5}),
+         loose(Skirt{.paint = pale.cloth, .hem = pale.accent, .length = 22, .tatter = 4, .opening = 0.6}),
          onHead(paintWildHair)});
     return look;
 }

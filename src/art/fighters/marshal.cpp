@@ -118,13 +118,16 @@ void paintMane(cairo_t* cr, const Figure& figure) {
            {-2.2, -3.2, corner},
            {-3.6, -4.2, corner}},
           1.2);
-    patch(cr, theme::ink, sharp({{-4.8, -1.3}, {-2.1, -0.1}, {1.9, -1.4}, {1.3, 1.3}, {-2.1, 0.9}, {-4.4, 1.3}}));
-    paintGlowingEyes(cr, figure.pose.face, radiant);
+    patch(cr, shadeOf(shadeOf(skin)),
+          sharp({{-4.8, -1.3}, {-2.1, -0.1}, {1.9, -1.4}, {1.3, 1.3}, {-2.1, 0.9}, {-4.4, 1.3}}));
+    paintGlowingEyes(cr, figure.pose.face, effects::whiteHot);
+    inlay(cr, linen, sharp({{-1.6, -0.3}, {-1.4, -1.4}, {2.8, -3}, {1.6, -1.3}}));
+    inlay(cr, linen, sharp({{-2.6, -0.3}, {-2.8, -1.4}, {-5.8, -2.6}, {-4.8, -1.2}}));
 }
 
 void paintHarness(cairo_t* cr, const Figure& figure) {
     const Torso& torso = figure.torso;
-    paintMuscles(cr, torso, skin);
+
     for (const double side : {-1.0, 1.0}) {
         cord(cr, gold, 1.5, onFront(torso, {{side * 0.95, 0.98}, {0, 0.66}, {side * -1.3, 0.44}}));
     }
@@ -134,13 +137,14 @@ void paintHarness(cairo_t* cr, const Figure& figure) {
 }
 
 void paintArmFire(cairo_t* cr, const Figure& figure, const Limb& arm) {
-    const Frame frame = uprightAt(figure, arm.at(1.6));
+    const Frame frame = uprightAt(figure, arm.at(1.9));
     const Within forearm(cr, frame);
     paintFire(cr, figure, frame, effects::amber,
-              {{{-2, 1}, {-3.4, -9}, 5.5}, {{0, 1}, {1, -13}, 8}, {{2.4, 1}, {5.4, -7}, 5}});
+              {{{-2.6, 1}, {-5, -10}, 7}, {{0, 1}, {0.6, -16}, 11}, {{3, 1}, {6.4, -9}, 7}});
 }
 
-void paintArmRings(cairo_t* cr, const Figure& figure, const Limb& arm) {
+void paintPauldron(cairo_t* cr, const Figure& figure, const Limb& arm) {
+    line(cr, effects::whiteHot, 2.4, {arm.at(1.15), arm.at(1.8)});
     const Within shoulder(cr, shoulderOf(figure, arm));
     solid(cr, tinted(gold, arm), {{-2.6, -3, corner}, {1.4, -4}, {6, -3.6, corner}, {4, 1, corner}, {0.4, -0.4}}, 0.9);
 }
@@ -165,12 +169,12 @@ Look marshal() {
     attire.arms = {{.paint = navy, .to = 1.7, .slack = 0.6}, {.paint = scarlet, .from = 1.55, .to = 1.92, .puff = 0.8}};
     attire.gloves = linen;
     attire.onArms = paintEpaulette;
-    attire.ornaments = {loose(Skirt{.paint = felt, .hem = gold, .length = 18, .opening = 0.15, .depth = Depth::Behind}),
-                        loose(Skirt{.paint = navy, .hem = gold, .length = 19, .opening = 0.55}),
+    attire.ornaments = {loose(Skirt{.paint = shadeOf(scarlet), .length = 18, .opening = 0.15, .depth = Depth::Behind}),
+                        loose(Skirt{.paint = navy, .hem = gold, .length = 19, .opening = 0.62}),
                         {Depth::Torso, paintCoatFront},
                         onChest(paintCollar, Depth::Neck),
-                        onHead(paintHat),
-                        onHead(paintWhiskers)};
+                        onHead(paintWhiskers),
+                        onHead(paintHat)};
     return look;
 }
 
@@ -179,19 +183,19 @@ Look marshalUnbound() {
     look.build = {.height = 1.1, .arms = 1.3, .legs = 1.05, .chest = 1.3, .head = 0.9, .hands = 1.2};
     look.face.hasEyes = false;
     Attire& attire = look.attire;
-    attire.torso = {{.paint = scarlet, .from = 0.1, .to = 0.28, .puff = 0.5}};
-    attire.legs.front().paint = navy;
-    attire.arms = {{.paint = radiant, .from = 0.62}, {.paint = gold, .from = 0.55, .to = 0.72, .puff = 0.4}};
+    attire.torso = {{felt}, {.paint = scarlet, .from = 0.1, .to = 0.28, .puff = 0.5}};
+
+    attire.arms = {{.paint = radiant, .from = 1}};
     attire.gloves = radiant;
-    attire.onArms = paintArmRings;
+    attire.onArms = paintPauldron;
     addUnderArms(attire, paintArmFire);
     attire.ornaments.insert(attire.ornaments.begin(), {loose(Streamer{.paint = scarlet,
                                                                       .root = {3, -3},
                                                                       .strand = {.length = 17, .rest = {1, 0}},
                                                                       .widths = {2, 3.4, 3.4, 0.3}}),
                                                        {Depth::Torso, paintHarness},
-                                                       onHead(paintMane),
-                                                       onHead(paintWhiskers)});
+                                                       onHead(paintWhiskers),
+                                                       onHead(paintMane)});
     return look;
 }
 

@@ -57,8 +57,10 @@ void paintBodice(cairo_t* cr, const Figure& figure) {
     stud(cr, spark, torso.onFront(0, 0.27), 1);
 }
 
-void paintChoker(cairo_t* cr, const Figure& /*figure*/) {
+void paintCollar(cairo_t* cr, const Figure& /*figure*/) {
     cord(cr, gold, 0.7, {{-1.7, -3.2}, {0, -2.8}, {2, -3.5}});
+    solid(cr, crimson, {{0.6, -0.6, corner}, {2, -3.4}, {5, -6, corner}, {4, -2.2, corner}});
+    line(cr, gold, 0.4, {{0.6, -0.6}, {2, -3.4}, {4.8, -5.8}});
 }
 
 void paintWristRibbon(cairo_t* cr, const Figure& figure, const Limb& arm) {
@@ -85,15 +87,16 @@ Look nembra() {
         .attire = {
             .torso = {{crimson}, {.paint = thunder, .from = 0.16, .to = 0.38, .puff = 0.25}},
             .neckline = Neckline{.width = 0.36, .bottom = 0.74, .trim = gold},
-            .arms = {{.paint = crimson, .to = 0.45, .puff = 0.3, .flare = 0.6},
+            .arms = {{.paint = crimson, .to = 1.3, .puff = 0.15, .flare = 0.6},
                      {.paint = gold, .from = 1.6, .to = 1.92, .puff = 0.3}},
             .legs = {{.paint = gold, .from = 1.7, .to = 1.9, .puff = 0.3}, {.paint = thunder, .to = 1.7, .slack = 0.5}},
             .shoes = crimson,
-            .ornaments = {ponytail({.length = 21, .rest = {1, -0.1}, .ripple = 1.5, .offbeat = 2}, 3),
-                          ponytail({.length = 31, .rest = {1, -1}, .stiffness = 0.75, .ripple = 1.3}, 5.4),
-                          loose(Skirt{.paint = crimson, .hem = gold, .length = 18, .tatter = 2, .opening = 0.45}),
+            .ornaments = {ponytail({.length = 22, .rest = {1, -0.2}, .weight = 2, .ripple = 1.5, .offbeat = 2}, 3),
+                          ponytail({.length = 31, .rest = {1, -1}, .stiffness = 0.8, .weight = 1.6, .ripple = 1.3},
+                                   5.4),
+                          loose(Skirt{.paint = crimson, .hem = gold, .length = 21, .tatter = 2, .opening = 0.58}),
                           {Depth::Torso, paintBodice},
-                          onChest(paintChoker, Depth::Neck),
+                          onChest(paintCollar, Depth::Neck),
                           onHead(paintMakeUp),
                           onHead(paintHair)},
         }};

@@ -11,12 +11,14 @@ void addTongue(cairo_t* cr, const Tongue& tongue, double share, double wriggle) 
     const Vec reach = (tongue.tip - tongue.root) * share;
     const Vec side = across(unit(reach)) * (tongue.width * share / 2);
     const auto at = [&](double along, double aside) { return tongue.root + reach * along + side * aside; };
-    contour(cr, {tongue.root - unit(reach) * (tongue.width * share * 0.3),
-                 at(0.15, 1),
-                 at(0.55, 0.62 + wriggle * 0.5),
-                 {at(1, -wriggle * 0.6), corner},
-                 at(0.62, -0.35 + wriggle * 0.5),
-                 at(0.2, -1)});
+    contour(cr, {tongue.root - unit(reach) * (tongue.width * share * 0.4),
+                 at(0.12, 1),
+                 at(0.45, 0.8 + wriggle * 0.25),
+                 at(0.75, 0.3 - wriggle * 0.25),
+                 {at(1, wriggle * 0.3), corner},
+                 at(0.72, -0.42 - wriggle * 0.35),
+                 at(0.42, -0.78 + wriggle * 0.25),
+                 at(0.12, -1)});
 }
 
 } // namespace
@@ -101,7 +103,13 @@ void taper(cairo_t* cr, Paint paint, double width, std::initializer_list<Vec> pa
 
 Frame shoulderOf(const Figure& figure, const Limb& arm) {
     const Vec down = unit(figure.torso.chest.y + arm.upper.y * 0.35) * figure.torso.build.height;
-    return {arm.at(0), across(down) * (arm.isNear ? 1 : -1), down};
+    // A leading shoulder drops, so that what it wears does not hide the face.
+    const double drop = arm.isNear ? 2.2 * progress(figure.torso.turn, 0.7, 0.1) : 0;
+    return {arm.at(0) + down * drop, across(down) * (arm.isNear ? 1 : -1), down};
+}
+
+double clearance(const Figure& figure) {
+    return progress(figure.floor - figure.torso.chest.origin.y, 7, 18);
 }
 
 void paintMuscles(cairo_t* cr, const Torso& torso, Paint skin) {
@@ -135,13 +143,14 @@ void paintGlowingEyes(cairo_t* cr, const Expression& expression, Paint paint) {
 
 void paintFire(cairo_t* cr, const Figure& figure, const Frame& frame, const effects::Energy& energy,
                std::initializer_list<Tongue> tongues) {
+    const double vigour = mix(0.55, 1, clearance(figure));
     for (const auto& [share, paint] :
-         {std::pair{1.0, energy.edge}, std::pair{0.8, energy.body}, std::pair{0.5, energy.light}}) {
+         {std::pair{1.0, energy.edge}, std::pair{0.86, energy.body}, std::pair{0.56, energy.light}}) {
         for (double offbeat = 0; Tongue tongue : tongues) {
             const Vec reach = tongue.tip - tongue.root;
-            tongue.tip = tongue.tip + sway(figure, frame, offbeat) * (length(reach) / 9) +
+            tongue.tip = tongue.tip + sway(figure, frame, offbeat) * (length(reach) / 14) +
                          reach * (0.12 * std::sin(2 * figure.phase + offbeat));
-            addTongue(cr, tongue, share, std::sin(figure.phase + offbeat));
+            addTongue(cr, tongue, share * vigour, std::sin(figure.phase + offbeat));
             offbeat += 2.4;
         }
         fill(cr, paint);
@@ -151,19 +160,6 @@ void paintFire(cairo_t* cr, const Figure& figure, const Frame& frame, const effe
 Frame uprightAt(const Figure& figure, Vec origin) {
     const double size = figure.torso.build.height;
     return {origin, {size, 0}, {0, size}};
-}
-
-void paintHangingSleeve(cairo_t* cr, const Figure& figure, const Limb& arm, double drop, Paint cloth, Paint cuff) {
-    const Vec wrist = arm.at(1.8);
-    const Vec elbow = arm.at(0.7);
-    const Vec fall =
-        unit(Vec{0, 1} + figure.air[1] * 0.6 + unit(arm.lower.x) * 0.5 + Vec{0.1 * std::sin(figure.phase), 0});
-    Vec low = wrist + fall * drop;
-    low.y = std::min(low.y, figure.floor - 0.5);
-    const Vec belly = mix(elbow, low, 0.62) + fall * (drop * 0.22);
-    solid(cr, tinted(cloth, arm), {{wrist, corner}, {low, corner}, belly, {elbow + fall * 2, corner}, {elbow, corner}});
-    patch(cr, shadeOf(cloth), {{low, corner}, belly, {elbow + fall * 2, corner}, mix(wrist, belly, 0.68)});
-    patch(cr, tinted(cuff, arm), sharp({wrist, low, mix(low, belly, 0.3), arm.at(1.55)}));
 }
 
 void addUnderArms(Attire& attire, const LimbDrawing& draw) {

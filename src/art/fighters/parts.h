@@ -48,6 +48,9 @@ private:
 /// Where a pauldron sits: at the shoulder, tipping only part of the way with the arm, and with +x away from the neck.
 Frame shoulderOf(const Figure& figure, const Limb& arm);
 
+/// 1 while the shoulders are well off the floor and 0 once they lie on it: wings fold, and fires burn low.
+double clearance(const Figure& figure);
+
 /// The lines of a bare chest and belly.
 void paintMuscles(cairo_t* cr, const Torso& torso, Paint skin);
 
@@ -66,9 +69,6 @@ void paintFire(cairo_t* cr, const Figure& figure, const Frame& frame, const effe
 
 /// Upright at `origin`, so that a fire on a limb still burns upward.
 Frame uprightAt(const Figure& figure, Vec origin);
-
-/// A wide sleeve's slack, which hangs `drop` pixels from the wrist. Paint it before the arm.
-void paintHangingSleeve(cairo_t* cr, const Figure& figure, const Limb& arm, double drop, Paint cloth, Paint cuff);
 
 /// The same drawing for each arm, painted just before that arm.
 void addUnderArms(Attire& attire, const LimbDrawing& draw);

@@ -1,4 +1,4 @@
-// Primo: a barrel-chested wrestler in a crested green mask, a champion's belt and a cape with a feathered collar.
+// Primo: a barrel-chested wrestler in a crested green mask, a champion's belt and a high-collared cape.
 
 #include "art/fighters/cast.h"
 #include "art/fighters/parts.h"
@@ -16,18 +16,21 @@ constexpr Paint ivory = theme::cream;
 constexpr Paint ruby = theme::crimson;
 constexpr Face face{.browWeight = 0, .eyeHeight = 0.85, .jaw = 1.5, .hasEar = false};
 
+void paintCrest(cairo_t* cr, const Figure& figure) {
+    const Vec blown = sway(figure, figure.head) * 0.4;
+    const auto addFeathers = [&](double from, double to, double width) {
+        for (const double radians : {-0.35, -0.8, -1.25, -1.7}) {
+            effects::sliver(cr, Vec{0, -2} + polar(from, radians), Vec{1.4, -2} + polar(to, radians) + blown, width);
+        }
+    };
+    addFeathers(1, 11.4, 3.8);
+    inked(cr, ruby, 0);
+    addFeathers(1, 8, 2.6);
+    fill(cr, gold);
+}
+
 void paintMask(cairo_t* cr, const Figure& figure) {
-    solid(cr, gold,
-          sharp({{-3.4, -4.6},
-                 {-4.8, -9},
-                 {-1.8, -7.4},
-                 {-0.8, -11.4},
-                 {1.4, -7.8},
-                 {4.2, -10.6},
-                 {4.4, -6.6},
-                 {8, -7},
-                 {5, -2.6}}),
-          0.8);
+    paintCrest(cr, figure);
     solid(cr, green,
           {{-5, 2.6, corner},
            {-5.2, -1.6},
@@ -68,9 +71,8 @@ void paintMask(cairo_t* cr, const Figure& figure) {
 }
 
 void paintCollar(cairo_t* cr, const Figure& /*figure*/) {
-    solid(cr, gold,
-          tufted({{-8, 0}, {-9.6, -3.6}, {-7.6, -6.4}, {-3, -7}, {3, -8}, {7.6, -8}, {11, -5}, {11, -1}, {7, 2}}, 1.2));
-    patch(cr, bottle, {{-7, 0}, {-7, -4}, {0, -5.6}, {7.4, -5.6}, {8.6, -1}});
+    solid(cr, gold, {{-6, 0, corner}, {-9.6, -7.4, corner}, {0, -6}, {11, -8.4, corner}, {7, 0, corner}});
+    patch(cr, bottle, {{-5, 0, corner}, {-8, -6.2, corner}, {0, -5}, {9.2, -7, corner}, {6, 0, corner}});
 }
 
 void paintTrunk(cairo_t* cr, const Figure& figure) {

@@ -13,7 +13,7 @@ constexpr Paint yellow = rgb(0xffd21f);
 constexpr Paint chitin = rgb(0x322a40);
 constexpr Paint visor = rgb(0xff3a4c);
 constexpr Paint steel = rgb(0xe4eef8);
-constexpr Paint glass = rgb(0xc8f4ff, 0.55);
+constexpr Paint glass = rgb(0xb8f0ff, 0.75);
 
 void paintFeeler(cairo_t* cr, const Figure& figure, Vec root, double offbeat) {
     const Vec blown = sway(figure, figure.head, offbeat);
@@ -61,7 +61,8 @@ void paintHelmet(cairo_t* cr, const Figure& figure) {
 void paintWings(cairo_t* cr, const Figure& figure) {
     const double buzz = 5 * std::sin(2 * figure.phase);
     for (const auto& [degrees, size] : {std::pair{48 + buzz, 1.0}, std::pair{14 - buzz, 0.8}}) {
-        const Within wing(cr, {{3, 0}, turned({size, 0}, degrees), turned({0, size}, degrees)});
+        const double spread = mix(-80, degrees, clearance(figure));
+        const Within wing(cr, {{3, 0}, turned({size, 0}, spread), turned({0, size}, spread)});
         inlay(cr, glass, {{0, 0, corner}, {8, -2.6}, {19, -1.6, corner}, {13, 2.6}, {6, 2}});
         polyline(cr, {{0, 0}, {9, -0.6}, {17, -1.3}});
         polyline(cr, {{6, -0.4}, {12.4, 2.2}});

@@ -64,8 +64,20 @@ void paintBeads(cairo_t* cr, const Figure& figure) {
     }
 }
 
+/// The slack of a sleeve, which hangs from the forearm.
 void paintSleeve(cairo_t* cr, const Figure& figure, const Limb& arm) {
-    paintHangingSleeve(cr, figure, arm, 11, saffron, maroon);
+    const Vec wrist = arm.at(1.8);
+    const Vec elbow = arm.at(0.6);
+    const Vec fall{0.08 * std::sin(figure.phase) + 0.15 * figure.air[1].x, 1};
+    const auto hanging = [&](Vec from, double drop) {
+        const Vec to = from + fall * drop;
+        return Vec{to.x, std::min(to.y, figure.floor - 0.5)};
+    };
+    const Vec low = hanging(mix(wrist, elbow, 0.1), 12);
+    const Vec belly = hanging(mix(wrist, elbow, 0.7), 9);
+    solid(cr, tinted(saffron, arm), {{wrist, corner}, {low, corner}, belly, {elbow, corner}});
+    patch(cr, shadeOf(saffron), {{low, corner}, belly, {elbow, corner}, mix(wrist, belly, 0.65)});
+    patch(cr, tinted(maroon, arm), sharp({wrist, low, mix(low, belly, 0.35), arm.at(1.55)}));
 }
 
 } // namespace
@@ -77,12 +89,12 @@ Look telay() {
               .energy = rgb(0xffe08a),
               .attire = {
                   .torso = {{.paint = saffron, .puff = 0.4, .slack = 0.6}},
-                  .arms = {{.paint = saffron, .to = 1.6, .flare = 0.8, .slack = 1},
-                           {.paint = maroon, .from = 1.55, .to = 1.8, .puff = 0.9, .slack = 1}},
-                  .legs = {{.paint = snow, .from = 1.4}, {.paint = maroon, .to = 1.55, .puff = 0.7, .slack = 1}},
+                  .arms = {{.paint = saffron, .to = 1.6, .flare = 1.5, .slack = 1},
+                           {.paint = maroon, .from = 1.55, .to = 1.8, .puff = 1.6, .slack = 1}},
+                  .legs = {{.paint = snow, .from = 1.4}, {.paint = rgb(0x5a3a48), .to = 1.55, .puff = 0.7, .slack = 1}},
                   .shoes = snow,
                   .soles = rgb(0x8a5434),
-                  .ornaments = {loose(Skirt{.paint = saffron, .hem = snow, .length = 12}),
+                  .ornaments = {loose(Skirt{.paint = saffron, .hem = maroon, .length = 14}),
                                 {Depth::Torso, paintStole},
                                 {Depth::Neck, paintBeads},
                                 onHead(paintAge),

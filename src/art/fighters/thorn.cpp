@@ -7,7 +7,7 @@
 namespace ember::art::looks {
 namespace {
 
-constexpr Paint bark = rgb(0x96633f);
+constexpr Paint bark = rgb(0xa8744a);
 constexpr Paint furrow = rgb(0x462a28);
 constexpr Paint heartwood = rgb(0xecd2a0);
 constexpr Paint moss = rgb(0x76b038);
@@ -16,6 +16,19 @@ constexpr Paint lichen = rgb(0xc2d8a8);
 constexpr Paint sap = rgb(0xf0ff70);
 constexpr Paint blossom = rgb(0xff9cc0);
 constexpr Paint toadstool = rgb(0xe8452e);
+
+void paintBlossom(cairo_t* cr, Vec centre, double radius) {
+    if (!isCloseUp(cr)) {
+        circle(cr, centre, radius);
+        fill(cr, blossom);
+        return;
+    }
+    constexpr int petals = 5;
+    for (int i = 0; i < petals; ++i) circle(cr, centre + polar(radius * 0.62, i * 2 * pi / petals), radius * 0.42);
+    inked(cr, blossom, 0);
+    circle(cr, centre, radius * 0.3);
+    fill(cr, sap);
+}
 
 void paintAntler(cairo_t* cr, Vec root, double side, Paint paint) {
     const auto at = [&](double x, double y) { return root + Vec{x * side, y}; };
@@ -36,8 +49,7 @@ void paintAntler(cairo_t* cr, Vec root, double side, Paint paint) {
            at(2.8, -2.4),
            {at(1.4, 1), corner}},
           isCloseUp(cr) ? 0.5 : 0);
-    stud(cr, blossom, at(5.4, -6.2), 0.9);
-    stud(cr, blossom, at(1.2, -3.6), 0.7);
+    paintBlossom(cr, at(5.4, -6.2), 1.2);
 }
 
 void paintHead(cairo_t* cr, const Figure& figure) {
@@ -69,8 +81,8 @@ void paintHead(cairo_t* cr, const Figure& figure) {
                  {-0.8, 8},
                  Vec{-2.6, 12.4} + blown,
                  {-3.6, 7.6},
-                 Vec{-5.4, 8.6} + blown}),
-          1);
+                 Vec{-5.4, 8.6} + blown}));
+    patch(cr, shadeOf(lichen), sharp({{4, 1.2}, Vec{3.6, 7.4} + blown, {1.8, 6}, Vec{0.8, 10.4} + blown, {0.6, 5.4}}));
     const double gape = 0.4 + 2 * expression.mouth;
     patch(cr, furrow,
           sharp({{-4, 4.2}, {-2.8, 3.7}, {-2, 4.2}, {-1, 3.7}, {0.4, 4.3}, {-1, 4 + gape}, {-3, 4 + gape}}));
@@ -104,21 +116,32 @@ void paintToadstool(cairo_t* cr, Vec foot, double size) {
 }
 
 void paintMantle(cairo_t* cr, const Figure& /*figure*/) {
-    solid(
-        cr, moss,
-        tufted({{-8, 1}, {-7.6, -2.6}, {-4, -5}, {1, -6}, {5.6, -5.6}, {9, -2.4}, {8, 2}, {3.6, 2}, {0, 1}, {-4, 2.4}},
-               1),
-        1.3);
+    solid(cr, moss,
+          {{-8.4, 3, corner},
+           {-8.6, -1.6},
+           {-5, -5},
+           {1, -6.4},
+           {6, -5.6},
+           {9, -2},
+           {8, 3, corner},
+           {5.6, 1, corner},
+           {3.8, 3.6, corner},
+           {2, 0.4, corner},
+           {0, 2, corner},
+           {-2, -0.4, corner},
+           {-4.4, 2.8, corner},
+           {-6, 0.4, corner}});
+    patch(cr, deepMoss, sharp({{-4, -4}, {4, -4.6}, {3.8, 1.6}, {2, -1.4}, {0, 0.6}, {-2, -1.6}}));
 }
 
 void paintGrain(cairo_t* cr, const Limb& limb) {
-    for (const double x : {-0.8, 0.9}) {
-        const Vec aside = limb.upper.x * x;
-        const Vec below = limb.lower.x * x;
-        curve(cr, {limb.at(0.3) + aside * 1.5, limb.at(0.55) + aside * 0.7, limb.at(0.85) + aside});
-        curve(cr, {limb.at(1.2) + below, limb.at(1.5) + below * 0.5, limb.at(1.9) + below * 1.4});
+    for (const double x : {-0.9, 0.9}) {
+        effects::sliver(cr, limb.at(0.3) + limb.upper.x * (x * 1.3), limb.at(0.9) + limb.upper.x * (x * 0.6), 0.5,
+                        x * 0.5);
+        effects::sliver(cr, limb.at(1.15) + limb.lower.x * (x * 0.7), limb.at(1.95) + limb.lower.x * (x * 1.4), 0.5,
+                        x * 0.5);
     }
-    crease(cr, furrow);
+    fill(cr, furrow);
 }
 
 void paintBough(cairo_t* cr, const Figure& figure, const Limb& arm) {
@@ -127,13 +150,25 @@ void paintBough(cairo_t* cr, const Figure& figure, const Limb& arm) {
         const Within forearm(cr, arm.lower);
         polygon(cr, {{1.4, -0.6}, {5, -2.6}, {2, 1.6}});
         polygon(cr, {{2.2, 3}, {5.4, 2}, {2.5, 5}});
-        polygon(cr, {{-2.2, 4.4}, {-4.6, 1.8}, {-2, 2.6}});
+
         inked(cr, tinted(heartwood, arm), 0);
     }
     if (!arm.isNear) return;
     const Within shoulder(cr, shoulderOf(figure, arm));
     paintToadstool(cr, {2.6, -2.8}, 1.1);
-    solid(cr, moss, tufted({{-3, 0.6}, {-2, -2.8}, {1.6, -3.6}, {4.4, -1.4}, {4.2, 2.4}, {0.8, 2.6}}, 0.9), 1.1);
+    solid(cr, moss,
+          {{-3.6, 3.4, corner},
+           {-3.2, -1.6},
+           {0.6, -3.8},
+           {4.4, -2},
+           {5.6, 4, corner},
+           {3.4, 2.2, corner},
+           {2.2, 5.4, corner},
+           {0.6, 2.4, corner},
+           {-1, 4.6, corner},
+           {-2, 1.8, corner}});
+    patch(cr, shadeOf(moss),
+          {{3.4, -2.8, corner}, {4.8, -0.6}, {5.6, 4, corner}, {3.4, 2.2, corner}, {2.2, 5.4, corner}, {2.4, 0.6}});
     if (!isCloseUp(cr)) return;
     for (const Vec fleck : {Vec{-1, -1.4}, Vec{1, -2.2}, Vec{0.4, 0.2}, Vec{2.4, -0.8}}) {
         curve(cr, {fleck, fleck + Vec{0.4, 0.4}, fleck + Vec{0.9, 0}});
@@ -166,14 +201,14 @@ Look thorn() {
                       .chest = 1.12,
                       .waist = 0.8,
                       .head = 0.9,
-                      .hands = 1.3,
+                      .hands = 1.15,
                       .feet = 0.8},
             .skin = bark,
             .hasHead = false,
             .energy = rgb(0xa8f04a),
             .attire = {
-                .arms = {{.paint = bark, .from = 1.02, .flare = 1.1}},
-                .legs = {{.paint = bark, .from = 1.02, .flare = 1}},
+                .arms = {{.paint = bark, .to = 1}, {.paint = bark, .from = 1, .flare = 1.1}},
+                .legs = {{.paint = bark, .to = 1}, {.paint = bark, .from = 1, .flare = 1}},
                 .onArms = paintBough,
                 .onLegs = paintRoots,
                 .ornaments = {loose(Cape{.paint = deepMoss, .length = 21, .tatter = 4.5}),

@@ -75,7 +75,7 @@ void paintMask(cairo_t* cr, const Figure& figure) {
 
 void paintShawl(cairo_t* cr, const Figure& figure) {
     const Torso& torso = figure.torso;
-    inlay(cr, lilac,
+    inlay(cr, shadeOf(lilac),
           onFront(torso, mirrored({{0, 0.5, corner}, {0.5, 0.74}, {1.5, 0.88, corner}, {1.2, 1.03, corner}})));
     line(cr, porcelain, 0.35, onFront(torso, {{-1, 0.87}, {-0.4, 0.77}, {0, 0.6, corner}, {0.4, 0.77}, {1.2, 0.91}}));
     stud(cr, rose, torso.onFront(0, 0.8), 0.9);
@@ -89,29 +89,34 @@ void paintSleeve(cairo_t* cr, const Figure& figure, const Limb& arm) {
 
 /// A small flame that keeps her company.
 void paintLantern(cairo_t* cr, const Figure& figure) {
-    const Frame frame = uprightAt(figure, figure.torso.chest.at({12.5, -10 + std::sin(figure.phase)}));
+    const Frame frame = uprightAt(figure, figure.torso.chest.origin + Vec{15, -6 + std::sin(figure.phase)});
     const Within beside(cr, frame);
     paintFire(cr, figure, frame, effects::rose, {{{}, {0, -6}, 4}});
 }
 
 void paintFlameHair(cairo_t* cr, const Figure& figure) {
     paintFire(cr, figure, figure.head, effects::rose,
-              {{{-3, -3}, {-6, -14}, 6},
-               {{0, -3}, {0, -21}, 10},
-               {{3, -2}, {8, -17}, 9},
-               {{4, 0}, {14, -9}, 8},
-               {{4, 3}, {13, 0}, 6}});
+              {{{-3, -3}, {-6, -14}, 6}, {{0, -4}, {1, -21}, 12}, {{3, -3}, {9, -17}, 10}, {{4, 0}, {14, -9}, 9}});
 }
 
 void paintSplitMask(cairo_t* cr, const Figure& figure) {
-    paintGlowingEyes(cr, figure.pose.face, effects::rose.light);
+    patch(cr, effects::rose.light,
+          sharp({{-2, -6.6},
+                 {3.6, -6},
+                 {6.2, -2},
+                 {5.6, 2.6},
+                 {3.6, 0.6},
+                 {3.8, -1.6},
+                 {2, -1.4},
+                 {1.8, -3.6},
+                 {-0.4, -2.6}}));
+    paintGlowingEyes(cr, figure.pose.face, effects::whiteHot);
     const double gape = figure.pose.face.mouth * 1.4;
     patch(cr, rose, sharp({{-2, 3.6}, {0.8, 2.7}, {-0.2, 4.1 + gape * 0.6}, {-2, 4.4 + gape}}));
     Knots half = sharp({{-2.6, 6.1}, {-1.4, 3.4}, {-2.6, 1.8}, {-1.5, -0.6}, {-2.2, -2.2}, {-0.4, -5.4}});
     half.insert(half.end(), {{-3.6, -4.6}, {-5.3, -1.6}, {-4.9, 2.8}});
     solid(cr, porcelain, half);
     paintMaskEye(cr, figure.pose.face, -2.8, -4.8);
-    paintFire(cr, figure, figure.head, effects::rose, {{{0.6, -4.4}, {2, -11}, 4.6}, {{3.4, -2.4}, {7.6, -7}, 4}});
 }
 
 void paintWristFire(cairo_t* cr, const Figure& figure, const Limb& arm) {
@@ -130,8 +135,8 @@ Look wisp() {
               .attire = {
                   .torso = {{robe}, {.paint = rose, .from = 0.24, .to = 0.36, .puff = 0.25}},
                   .arms = {{.paint = robe, .to = 1.85, .flare = 1.3, .slack = 1}},
-                  .legs = {{.paint = shadow, .from = 1.3}, {.paint = robe, .to = 1.5, .slack = 0.6}},
-                  .shoes = shadow,
+                  .legs = {{.paint = lilac, .from = 1.3}, {.paint = robe, .to = 1.5, .slack = 0.6}},
+                  .shoes = lilac,
                   .ornaments = {{Depth::Behind, paintLantern},
                                 loose(Skirt{.paint = robe, .hem = lilac, .length = 22, .tatter = 1.5}),
                                 {Depth::Torso, paintShawl},
@@ -144,7 +149,7 @@ Look wisp() {
 
 Look wispUnmasked() {
     Look look{.build = slight,
-              .skin = shadow,
+              .skin = rgb(0x7a44a0),
               .face = {.jaw = 0.7, .hasEyes = false, .hasMouth = false, .hasEar = false},
               .energy = rose,
               .attire = {

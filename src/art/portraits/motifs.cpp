@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "art/effects/energy.h"
+#include "art/figure/ink.h"
 
 namespace ember::art::motifs {
 namespace {
@@ -43,13 +44,23 @@ void paintSparks(cairo_t* cr, const Lighting& lighting) {
 } // namespace
 
 void flames(cairo_t* cr, const Lighting& lighting) {
-    const Placed placed(cr, {0, 62}, pi / 2);
-    for (const auto& [radius, paint] : {std::pair{108.0, lighting.colour.faded(0.45)}, std::pair{84.0, lighting.colour},
-                                        std::pair{60.0, mix(lighting.colour, lighting.rim, 0.6)}}) {
-        effects::comet(cr, radius, radius * 2, 7, radius / 100);
-        fill(cr, paint);
+    for (int layer = 0; layer < 3; ++layer) {
+        Scatter scatter(static_cast<std::uint64_t>(layer) + 3);
+        const double spread = 125 - layer * 26;
+        for (int i = -3; i <= 3; ++i) {
+            const double x = i * spread / 3;
+            const double top = -120 + layer * 26 + std::abs(i) * 24 + scatter.between(-10, 10);
+            const double lick = i < 0 ? -12 : 12;
+            contour(cr, {{x - 36, 150, corner},
+                         {x - 25, top * 0.4 + 45},
+                         {x - 3 - lick * 0.5, top + 34},
+                         {x + lick * 0.3, top, corner},
+                         {x + 13 - lick * 0.3, top + 38},
+                         {x + 25, top * 0.4 + 50},
+                         {x + 36, 150, corner}});
+        }
+        fill(cr, layer == 0 ? lighting.colour.faded(0.45) : mix(lighting.colour, lighting.rim, (layer - 1) * 0.55));
     }
-    const Placed upright(cr, {-62, 0}, -pi / 2);
     paintSparks(cr, lighting);
 }
 
@@ -82,7 +93,7 @@ void crescent(cairo_t* cr, const Lighting& lighting) {
     cairo_arc(cr, 0, 6, 78, 0.35, 5.1);
     cairo_arc_negative(cr, 16, -3, 64.5, 4.92, 0.58);
     fill(cr, mix(lighting.colour, lighting.rim, 0.7));
-    for (const double y : {48.0, 66.0, 86.0}) sliver(cr, {-150 + y, y}, {60 + y, y - 14}, 9, y - 64);
+    for (const double y : {30.0, 52.0, 74.0}) sliver(cr, {-190 + y, y}, {70 + y, y - 8}, 9, 8);
     fill(cr, lighting.rim.faded(0.22));
     strewn(cr, 30, 0.6, [&] { sliver(cr, {-5, 0}, {5, 0}, 5, 1.5); });
     fill(cr, lighting.rim.faded(0.85));
@@ -90,13 +101,13 @@ void crescent(cairo_t* cr, const Lighting& lighting) {
 
 void rampart(cairo_t* cr, const Lighting& lighting) {
     constexpr Vec block{34, 18};
-    glow(cr, {0, -10}, 170, lighting.colour);
-    glow(cr, {0, -10}, 100, lighting.rim);
+
+    glow(cr, {0, -10}, 120, lighting.rim);
     for (int row = -1; row < 7; ++row) {
         for (int column = -5; column < 5; ++column) {
             if (row < 0 && column % 2 == 0) continue;
             const Vec corner{(column + (row % 2 == 0 ? 0.5 : 0)) * block.x, row * block.y - 16};
-            rectangle(cr, Box::sized(corner, block - Vec{1.6, 1.6}), 2);
+            rectangle(cr, Box::sized(corner, block - Vec{1.6, 1.6}));
         }
     }
     fill(cr, lighting.deep.faded(0.85));
@@ -104,14 +115,15 @@ void rampart(cairo_t* cr, const Lighting& lighting) {
 }
 
 void blackSun(cairo_t* cr, const Lighting& lighting) {
-    effects::star(cr, {.points = 40, .inner = 84, .outer = 150, .ragged = 0.4}, Scatter(2));
-    fill(cr, lighting.colour.faded(0.7));
-    useRadial(cr, {}, 112, {{0.7, lighting.rim}, {0.8, lighting.colour.faded(0.7)}, {1, lighting.colour.faded(0)}});
-    cairo_paint(cr);
-    circle(cr, {}, 80);
-    useRadial(cr, {}, 80, {{0, lighting.colour}, {1, lighting.deep}});
-    cairo_fill(cr);
-    effects::glint(cr, polar(81, -2.7), {26, 20});
+    constexpr double radius = 58;
+    const Placed placed(cr, {7, -15});
+    effects::star(cr, {.points = 36, .inner = 80, .outer = 190, .ragged = 0.45}, Scatter(2));
+    fill(cr, lighting.colour);
+    effects::star(cr, {.points = 28, .inner = 68, .outer = 125, .ragged = 0.35}, Scatter(5));
+    fill(cr, mix(lighting.colour, lighting.rim, 0.55));
+    circle(cr, {}, radius);
+    fill(cr, lighting.deep);
+    effects::glint(cr, polar(radius + 14, -2.6), {30, 24});
     fill(cr, effects::whiteHot);
 }
 

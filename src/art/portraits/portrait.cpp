@@ -1,5 +1,6 @@
 #include "art/portraits/portrait.h"
 
+#include <cmath>
 #include <memory>
 
 #include "art/figure/painter.h"
@@ -21,6 +22,10 @@ Picture pictureOf(cairo_t* cr, const std::function<void()>& paint) {
 /// Paints the shape of a picture, moved by `offset`, in one colour.
 void stamp(cairo_t* cr, const Picture& shape, Vec offset, Paint paint, cairo_operator_t how = CAIRO_OPERATOR_OVER) {
     const Saved saved(cr);
+    // By whole pixels, which is several times quicker and keeps the edge crisp.
+    cairo_user_to_device_distance(cr, &offset.x, &offset.y);
+    offset = {std::round(offset.x), std::round(offset.y)};
+    cairo_device_to_user_distance(cr, &offset.x, &offset.y);
     cairo_translate(cr, offset.x, offset.y);
     cairo_set_operator(cr, how);
     use(cr, paint);
@@ -46,45 +51,60 @@ Picture sitter(cairo_t* cr, const Look& look, const Figure& figure, Vec head, do
     });
 }
 
-/// Lays a figure down with a rim of light just inside its outline, and lets it sink into shadow toward `bottom`.
-void layLit(cairo_t* cr, const Picture& figure, const Lighting& lighting, double rimWidth, double bottom) {
+/// Lays a figure down with a rim of light just inside its outline, and lets it sink into shadow toward the bottom of
+/// its `frame`.
+void layLit(cairo_t* cr, const Picture& figure, const Lighting& lighting, double rimWidth, const Box& frame) {
     const Picture rim = pictureOf(cr, [&] {
-        stamp(cr, figure, towardBackLight * (-0.7 * rimWidth), lighting.rim.faded(0.85));
-        stamp(cr, figure, towardBackLight * (-1.7 * rimWidth), theme::ink, CAIRO_OPERATOR_DEST_OUT);
+        // Where the frame cuts the figure off, there is no edge to catch the light.
+        rectangle(cr, frame.shifted(towardBackLight * (-3 * rimWidth)));
+        cairo_clip(cr);
+        stamp(cr, figure, towardBackLight * -rimWidth, lighting.rim.faded(0.8));
+        stamp(cr, figure, towardBackLight * (-2.3 * rimWidth), theme::ink, CAIRO_OPERATOR_DEST_OUT);
     });
     lay(cr, pictureOf(cr, [&] {
             lay(cr, figure);
             lay(cr, rim, CAIRO_OPERATOR_ATOP);
+            const Box low{frame.left, frame.bottom * 0.5, frame.right, frame.bottom};
             cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
-            useLinear(cr, {0, bottom * 0.4}, {0, bottom}, {{0, lighting.deep.faded(0)}, {1, lighting.deep.faded(0.5)}});
-            cairo_paint(cr);
+            useLinear(cr, {0, low.top}, {0, low.bottom}, {{0, lighting.deep.faded(0)}, {1, lighting.deep.faded(0.45)}});
+            rectangle(cr, low);
+            cairo_fill(cr);
         }));
 }
 
-/// The motif on a pool of its own colour, which fades away before the edges of the portrait.
+/// The card behind a portrait has its corners cut.
+void addCard(cairo_t* cr) {
+    constexpr double cut = 15;
+    const auto [left, top, right, bottom] = portraitExtent;
+    polygon(cr, {{left + cut, top},
+                 {right - cut, top},
+                 {right, top + cut},
+                 {right, bottom - cut},
+                 {right - cut, bottom},
+                 {left + cut, bottom},
+                 {left, bottom - cut},
+                 {left, top + cut}});
+}
+
 void paintBackdrop(cairo_t* cr, const Sitting& sitting) {
     const Lighting& lighting = sitting.lighting;
-    const Picture backdrop = pictureOf(cr, [&] {
-        use(cr, lighting.deep);
-        cairo_paint(cr);
-        cairo_translate(cr, sitting.head.x, sitting.head.y);
-        glow(cr, {}, 150, lighting.colour.faded(0.75));
-        sitting.motif(cr, lighting);
-    });
-    const Picture pool = pictureOf(cr, [&] {
-        cairo_scale(cr, portraitExtent.right, portraitExtent.bottom);
-        useRadial(cr, {}, 1.35, {{0.55, theme::ink}, {1, theme::ink.faded(0)}});
-        cairo_paint(cr);
-    });
-    cairo_set_source(cr, backdrop.get());
-    cairo_mask(cr, pool.get());
+    const Saved saved(cr);
+    cairo_translate(cr, sitting.head.x, sitting.head.y);
+    useRadial(cr, {}, 160, {{0, mix(lighting.deep, lighting.colour, 0.8)}, {1, lighting.deep}});
+    cairo_paint(cr);
+    sitting.motif(cr, lighting);
 }
 
 void compose(cairo_t* cr, const Picture& figure, const Sitting& sitting) {
-    constexpr double rimWidth = 2.2;
-    paintBackdrop(cr, sitting);
-    stamp(cr, figure, {6, 3}, sitting.lighting.deep.faded(0.55));
-    layLit(cr, figure, sitting.lighting, rimWidth, portraitExtent.bottom);
+    constexpr double rimWidth = 2;
+    const Picture whole = pictureOf(cr, [&] {
+        paintBackdrop(cr, sitting);
+
+        layLit(cr, figure, sitting.lighting, rimWidth, portraitExtent);
+    });
+    cairo_set_source(cr, whole.get());
+    addCard(cr);
+    cairo_fill(cr);
 }
 
 } // namespace
@@ -105,8 +125,7 @@ void paintFace(cairo_t* cr, const Look& look, const Sitting& sitting, std::span<
         sitting.motif(cr, lighting);
     }
     const Figure figure = bust(look.build, sitting.pose.face).figure;
-    layLit(cr, sitter(cr, look, figure, {-1, 2}, zoom * sitting.faceZoom, layers), lighting, rimWidth,
-           faceBox.bottom * 1.5);
+    layLit(cr, sitter(cr, look, figure, {-1, 2}, zoom * sitting.faceZoom, layers), lighting, rimWidth, faceBox);
 }
 
 void paintPortrait(cairo_t* cr, const Look& look, const Sitting& sitting, std::span<const Attire> layers) {

@@ -35,7 +35,7 @@ const Sitting& sittingOf(std::string_view prefix);
 
 /// Fills `faceBox`.
 void paintFace(cairo_t* cr, const Look& look, const Sitting& sitting, std::span<const Attire> layers = {});
-/// Lies within `portraitExtent`.
+/// Fills `portraitExtent`, but for its corners.
 void paintPortrait(cairo_t* cr, const Look& look, const Sitting& sitting, std::span<const Attire> layers = {});
 /// A portrait of somebody who has not stepped into the light yet.
 void paintStranger(cairo_t* cr, const Look& look, const Sitting& sitting);
