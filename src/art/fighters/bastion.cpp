@@ -81,8 +81,9 @@ void paintHelm(cairo_t* cr, const Figure& figure, const Armour& armour) {
     patch(cr, theme::ink, sharp({{-5.6, -1.5}, {-2.2, -0.5}, {2.6, -1.6}, {2.2, 1.4}, {-2.2, 1.7}, {-5.4, 1.4}}));
     paintGlowingEyes(cr, figure.pose.face, armour.eyes);
     const double gape = 4.8 + figure.pose.face.mouth * 0.8;
-    for (const double x : {-4.4, -3.1, -1.2, 0.4}) polyline(cr, {{x, 3}, {x, gape + (x > -4 && x < 0 ? 0.7 : 0)}});
-    stroke(cr, armour.seam, 0.65);
+    for (const double x : {-4.7, -3.4, -1.5, 0.1})
+        rectangle(cr, {x, 2.8, x + 0.65, gape + (x > -4 && x < 0 ? 0.9 : 0.2)});
+    fill(cr, armour.seam);
     cord(cr, armour.trim, 0.8, sharp({{-5.7, -2}, {-2.2, -1.1}, {5.5, -2.4}}));
     paintCracks(cr, armour, {{0.8, -6}, {0.2, -4.6}, {1.2, -3.8}, {0.6, -2.4}});
     if (isCloseUp(cr)) {
@@ -210,25 +211,18 @@ Look armoured(const Armour& armour, double height) {
         }};
 }
 
-Ornament banner(Paint paint, double tip) {
-    return loose(Streamer{.paint = paint,
-                          .root = {-1.6, -2},
-                          .strand = {.length = 13, .weight = 2, .ripple = 0.4},
-                          .widths = {6, 6, 6, tip},
-                          .depth = Depth::NearLeg});
-}
-
 } // namespace
 
 Look bastion() {
     Look look = armoured(slate, 1.18);
-    look.attire.ornaments.push_back(banner(rgb(0x9c2f3a), 5.6));
+    look.attire.ornaments.push_back(loose(Skirt{.paint = rgb(0x9c2f3a), .hem = slate.trim, .length = 9.5}));
     return look;
 }
 
 Look bastionMolten() {
     Look look = armoured(molten, 1.21);
-    look.attire.ornaments.push_back(banner(effects::fire.edge, 0.4));
+    look.attire.ornaments.push_back(
+        loose(Skirt{.paint = effects::fire.edge, .hem = molten.edge, .length = 11, .tatter = 3.5}));
     return look;
 }
 

@@ -43,7 +43,7 @@ void paintRing(cairo_t* cr, const Figure& figure) {
         polygon(cr, {ringCentre + polar(ringRadius, angle - 0.16), ringCentre + polar(ringRadius + reach, angle),
                      ringCentre + polar(ringRadius, angle + 0.16)});
     }
-    fill(cr, highlightOf(dark.accent));
+    fill(cr, theme::gold);
     circle(cr, ringCentre, ringRadius);
     stroke(cr, theme::ink, 2.6);
     circle(cr, ringCentre, ringRadius);

@@ -50,16 +50,25 @@ void paintHat(cairo_t* cr, const Figure& figure) {
     stroke(cr, gold, 0.35);
 
     const Vec blown = sway(figure, figure.head);
-    solid(
-        cr, linen,
-        tufted({{0, -9}, {0.6, -12.4}, Vec{4, -13.6} + blown * 0.4, Vec{8.6, -11.4} + blown, Vec{5.4, -10.2}, {3, -8}},
-               0.7),
-        0.9);
+    const auto drift = [&](double x, double y) { return Vec{x, y} + blown * (x / 12); };
+    solid(cr, linen,
+          {{-1, -9, corner},
+           {0, -12.6},
+           drift(3.6, -14),
+           {drift(8, -13.4), corner},
+           {drift(6.4, -12.6), corner},
+           {drift(10, -10.6), corner},
+           {drift(7.2, -10.6), corner},
+           {drift(9, -7.6), corner},
+           drift(5.6, -9.2),
+           {3, -8, corner}});
+    patch(cr, shadeOf(linen),
+          {{1, -9, corner}, drift(3, -11.8), {drift(7.2, -10.6), corner}, {drift(9, -7.6), corner}, drift(5.6, -9.2)});
     const Knots brim{{-10.4, -2.4, corner}, {-6.6, -5.6}, {-3.8, -9.4},        {-0.4, -10.4},
                      {3.4, -9.2},           {6.8, -5.2},  {11.4, -1.4, corner}};
     Knots hat = brim;
     hat.insert(hat.end(), {{5, -2.3}, {-1.5, -3.1}, {-6, -2.7}});
-    solid(cr, felt, hat, 0.9);
+    solid(cr, felt, hat);
     line(cr, gold, 0.9, brim);
     patch(cr, gold, sharp({{-2.4, -6}, {-1, -6}, {-1.2, -3.2}, {-2.2, -3.2}}));
     stud(cr, scarlet, {-1.7, -6.8}, 1.6);
@@ -92,8 +101,8 @@ void paintCoatFront(cairo_t* cr, const Figure& figure) {
 void paintEpaulette(cairo_t* cr, const Figure& figure, const Limb& arm) {
     const Within shoulder(cr, shoulderOf(figure, arm));
     solid(cr, shadeOf(gold), sharp({{-1.4, -2.4}, {4.4, -2.2}, {5, 1.6}, {2, 2}, {-1.2, 1.2}}));
-    for (const double x : {-0.6, 0.6, 1.8, 3.0, 4.1}) polyline(cr, {{x, -1.6}, {x * 1.08, 1.2}});
-    stroke(cr, gold, 0.6);
+    for (const double x : {-0.9, 0.3, 1.5, 2.7, 3.8}) rectangle(cr, {x, -1.6, x + 0.7, 1.4});
+    fill(cr, gold);
     solid(cr, gold, {{-2.8, -3.6, corner}, {1.6, -3.8}, {4.8, -2.6}, {3.8, -1.4}, {0, -1.5}, {-2.8, -2.6, corner}});
     if (isCloseUp(cr)) patch(cr, scarlet, {{-1.8, -3.1, corner}, {1.6, -3.2}, {3.6, -2.5}, {1, -2.2}});
 }

@@ -68,12 +68,18 @@ void paintWristRibbon(cairo_t* cr, const Figure& figure, const Limb& arm) {
     paintRibbon(cr, pathOf(ribbon, figure, arm.at(1.8)), std::array{0.8, 1.5, 1.5, 0.1}, spark);
 }
 
-Ornament ponytail(Strand strand, double width) {
-    return loose(Streamer{.paint = hair,
-                          .anchor = Anchor::Head,
-                          .root = {4.2, -7.8},
-                          .strand = strand,
-                          .widths = {2, width, width, width * 0.8, width * 0.5, 0.1}});
+void paintPonytail(cairo_t* cr, const Figure& figure) {
+    const Frame& head = figure.head;
+    const Vec clasp = head.at({4.2, -7.8});
+    const Strand lock{.length = 22, .rest = head.along({1, -0.2}), .weight = 2, .ripple = 1.5, .offbeat = 2};
+    paintRibbon(cr, pathOf(lock, figure, clasp), std::array{2.0, 3.0, 3.0, 1.8, 0.1}, hair);
+    const Strand tail{.length = 31, .rest = head.along({1, -1}), .stiffness = 0.8, .weight = 1.6, .ripple = 1.3};
+    const StrandPath path = pathOf(tail, figure, clasp);
+    paintRibbon(cr, path, std::array{2.0, 5.4, 5.4, 4.3, 2.7, 0.1}, hair);
+    if (!isCloseUp(cr)) return;
+    for (const Vec aside : {Vec{0, -1.2}, Vec{0, -0.1}}) {
+        line(cr, shadeOf(hair), 0.16, {path[0], path[1] + aside, path[2] + aside * 1.3, path[3] + aside});
+    }
 }
 
 } // namespace
@@ -91,9 +97,7 @@ Look nembra() {
                      {.paint = gold, .from = 1.6, .to = 1.92, .puff = 0.3}},
             .legs = {{.paint = gold, .from = 1.7, .to = 1.9, .puff = 0.3}, {.paint = thunder, .to = 1.7, .slack = 0.5}},
             .shoes = crimson,
-            .ornaments = {ponytail({.length = 22, .rest = {1, -0.2}, .weight = 2, .ripple = 1.5, .offbeat = 2}, 3),
-                          ponytail({.length = 31, .rest = {1, -1}, .stiffness = 0.8, .weight = 1.6, .ripple = 1.3},
-                                   5.4),
+            .ornaments = {{Depth::Behind, paintPonytail},
                           loose(Skirt{.paint = crimson, .hem = gold, .length = 21, .tatter = 2, .opening = 0.58}),
                           {Depth::Torso, paintBodice},
                           onChest(paintCollar, Depth::Neck),

@@ -14,7 +14,7 @@ constexpr Paint bottle = rgb(0x0e7050);
 constexpr Paint gold = theme::gold;
 constexpr Paint ivory = theme::cream;
 constexpr Paint ruby = theme::crimson;
-constexpr Face face{.browWeight = 0, .eyeHeight = 0.85, .jaw = 1.5, .hasEar = false};
+constexpr Face eyesAlone{.browWeight = 0, .eyeHeight = 0.85, .hasMouth = false};
 
 void paintCrest(cairo_t* cr, const Figure& figure) {
     const Vec blown = sway(figure, figure.head) * 0.4;
@@ -60,9 +60,7 @@ void paintMask(cairo_t* cr, const Figure& figure) {
            {-3.5, -1.9}});
     patch(cr, theme::ink, {{-1.6, 0, corner}, {2.1, -1.3, corner}, {1.2, 1.2}, {-1.4, 1.4, corner}});
     patch(cr, theme::ink, {{-2.6, 0, corner}, {-4.8, -1.2, corner}, {-4.3, 1.2}, {-2.7, 1.4, corner}});
-    Face eyes = face;
-    eyes.hasMouth = false;
-    paintFeatures(cr, skin, eyes, figure.pose.face);
+    paintFeatures(cr, skin, eyesAlone, figure.pose.face);
     inlay(cr, ruby, sharp({{-2, -4.8}, {-1, -3.4}, {-2.1, -1.9}, {-3, -3.4}}));
     if (!isCloseUp(cr)) return;
     for (const double y : {0.0, 1.0, 2.0}) polyline(cr, {{4.9 - y * 0.4, y}, {4 - y * 0.4, y + 0.6}});
@@ -102,7 +100,7 @@ Look primo() {
     return {
         .build = {.height = 1.07, .arms = 1.4, .legs = 1.1, .chest = 1.45, .waist = 1.2, .head = 0.94, .hands = 1.15},
         .skin = skin,
-        .face = {.jaw = face.jaw, .hasEyes = false, .hasEar = false},
+        .face = {.jaw = 1.5, .hasEyes = false, .hasEar = false},
         .energy = rgb(0x5cf09a),
         .attire = {
             .torso = {{.paint = ivory, .from = 0.08, .to = 0.3, .puff = 0.45}},

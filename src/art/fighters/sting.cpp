@@ -10,7 +10,7 @@ namespace ember::art::looks {
 namespace {
 
 constexpr Paint yellow = rgb(0xffd21f);
-constexpr Paint chitin = rgb(0x322a40);
+constexpr Paint chitin = rgb(0x3e3454);
 constexpr Paint visor = rgb(0xff3a4c);
 constexpr Paint steel = rgb(0xe4eef8);
 constexpr Paint glass = rgb(0xb8f0ff, 0.75);
@@ -106,8 +106,8 @@ void paintBlade(cairo_t* cr, const Figure& figure, const Limb& arm) {
                {1.9, 10},
                {1.4, 6, corner}});
         patch(cr, rgb(0x8c9cc0), {{1.6, 2, corner}, {3, -2, corner}, {3.2, 8}, {0.8, 16.6, corner}, {2, 10}});
-        for (const double y : {2.6, 4.8}) polyline(cr, {{-1.6, y}, {1.6, y}});
-        stroke(cr, chitin, 0.9);
+        for (const double y : {2.2, 4.4}) rectangle(cr, {-1.9, y, 1.7, y + 0.9});
+        fill(cr, chitin);
     }
     const Within shoulder(cr, shoulderOf(figure, arm));
     solid(cr, tinted(yellow, arm), {{-2.2, -1.8}, {1, -3}, {6, -1.6, corner}, {2.6, 1.8}, {-1.4, 1.2}}, 0.9);

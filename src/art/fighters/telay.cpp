@@ -15,7 +15,9 @@ constexpr Paint maroon = rgb(0x9a2638);
 constexpr Paint snow = rgb(0xfbf8f4);
 constexpr Paint jade = rgb(0x2fae8a);
 
-void paintAge(cairo_t* cr, const Figure& /*figure*/) {
+void paintAge(cairo_t* cr, const Figure& figure) {
+    taper(cr, snow, 2.2, {{1.4, -5.6}, {1.8, -8}, {3.6, -9.4}, Vec{6, -8.6} + sway(figure, figure.head) * 0.5});
+    cord(cr, maroon, 0.9, {{0.5, -6.1}, {2.4, -6.1}});
     ellipse(cr, {-1.8, -4.4}, {1.5, 0.6}, -0.35);
     fill(cr, highlightOf(skin));
     stud(cr, theme::gold, {3.5, 3.2}, 0.8);
@@ -41,8 +43,8 @@ void paintBeard(cairo_t* cr, const Figure& figure) {
     taper(cr, snow, 1.2, {{-2.8, 2.9}, {-4.3, 3.2}, {-5.2, 5}, Vec{-5.2, 8} + blown});
     taper(cr, snow, 1.3, {{-2, 2.9}, {-0.2, 3.1}, {1.1, 4.9}, Vec{1.4, 8} + blown});
     const double knit = 0.7 * figure.pose.face.frown;
-    taper(cr, snow, 1.3, {{-3, -1.5 + knit}, {-5, -2.1}, {-6.9, -1}, Vec{-7.8, 2.4} + blown});
-    taper(cr, snow, 1.5, {{-1.2, -1.5 + knit}, {1.6, -2.3}, {4.6, -1.8}, Vec{7.4, 1.8} + blown});
+    taper(cr, snow, 1.3, {{-3, -1.5 + knit}, {-5.2, -2.4}, {-7.6, -1.6}, Vec{-9.4, 2} + blown});
+    taper(cr, snow, 1.5, {{-1.2, -1.5 + knit}, {1.6, -2.3}, {5.4, -2.2}, Vec{9, 1.4} + blown});
 }
 
 void paintStole(cairo_t* cr, const Figure& figure) {
@@ -94,7 +96,12 @@ Look telay() {
                   .legs = {{.paint = snow, .from = 1.4}, {.paint = rgb(0x5a3a48), .to = 1.55, .puff = 0.7, .slack = 1}},
                   .shoes = snow,
                   .soles = rgb(0x8a5434),
-                  .ornaments = {loose(Skirt{.paint = saffron, .hem = maroon, .length = 14}),
+                  .ornaments = {loose(Streamer{.paint = maroon,
+                                               .anchor = Anchor::Chest,
+                                               .root = {4, -1.6},
+                                               .strand = {.length = 19, .rest = {1, -0.1}, .stiffness = 0.7},
+                                               .widths = {3, 4, 4.6, 4.6}}),
+                                loose(Skirt{.paint = saffron, .hem = maroon, .length = 14}),
                                 {Depth::Torso, paintStole},
                                 {Depth::Neck, paintBeads},
                                 onHead(paintAge),

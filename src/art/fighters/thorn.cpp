@@ -85,7 +85,15 @@ void paintHead(cairo_t* cr, const Figure& figure) {
     patch(cr, shadeOf(lichen), sharp({{4, 1.2}, Vec{3.6, 7.4} + blown, {1.8, 6}, Vec{0.8, 10.4} + blown, {0.6, 5.4}}));
     const double gape = 0.4 + 2 * expression.mouth;
     patch(cr, furrow,
-          sharp({{-4, 4.2}, {-2.8, 3.7}, {-2, 4.2}, {-1, 3.7}, {0.4, 4.3}, {-1, 4 + gape}, {-3, 4 + gape}}));
+          sharp({{-4.4, 4.2 + gape},
+                 {-3.8, 3.6},
+                 {-3, 4.3},
+                 {-2.4, 3.5},
+                 {-1.6, 4.3},
+                 {-0.9, 3.5},
+                 {0, 3.8},
+                 {0.8, 4.4 + gape},
+                 {-1.8, 3.9 + gape}}));
     inlay(cr, highlightOf(bark), sharp({{-2.1, -0.4}, {-4.6, 3}, {-1.7, 2.6}}));
     curve(cr, {{-2.6, -4.6}, {-2.2, -3}, {-2.4, -1.4}});
     curve(cr, {{0.2, -4.8}, {0.6, -3.6}, {0, -2.2}});

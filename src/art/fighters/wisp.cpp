@@ -47,6 +47,13 @@ void paintSmoke(cairo_t* cr, const Figure& figure) {
     line(cr, shadeOf(smoke), inkWidth(cr) * 0.7, {{3.6, -1}, {5.2, -5}, drift(8.4, -9), drift(8.6, -12.6)});
     line(cr, shadeOf(smoke), inkWidth(cr) * 0.7, {{3.8, 0.6}, {4.6, 3.8}, {7, 5.2}});
     line(cr, porcelain, 0.5, {{-4.6, -4.4}, {-2, -6.5}, {1.6, -7.2}});
+    if (isCloseUp(cr)) {
+        curve(cr, {{-1, -5.4}, {2.6, -6.6}, drift(6, -8.6), drift(7.8, -11.6)});
+        curve(cr, {{5.2, -1}, {6, 3}, {8.6, 4.6}});
+        curve(cr, {{-5.4, 0}, {-5.2, 3.6}, {-6.2, 5.4}});
+        curve(cr, {{2.6, 2.6}, {3, 4.6}, {4.4, 6}});
+        crease(cr, shadeOf(smoke));
+    }
     stud(cr, rose, {3, -2}, 1);
 }
 
@@ -91,7 +98,8 @@ void paintSleeve(cairo_t* cr, const Figure& figure, const Limb& arm) {
 void paintLantern(cairo_t* cr, const Figure& figure) {
     const Frame frame = uprightAt(figure, figure.torso.chest.origin + Vec{15, -6 + std::sin(figure.phase)});
     const Within beside(cr, frame);
-    paintFire(cr, figure, frame, effects::rose, {{{}, {0, -6}, 4}});
+    paintFire(cr, figure, frame, effects::rose,
+              {{{}, {0, -7}, 4.2}, {{0.8, 0}, {3, -3.6}, 2.2}, {{-0.8, 0}, {-2.4, -3}, 2}});
 }
 
 void paintFlameHair(cairo_t* cr, const Figure& figure) {
@@ -134,7 +142,8 @@ Look wisp() {
               .energy = rose,
               .attire = {
                   .torso = {{robe}, {.paint = rose, .from = 0.24, .to = 0.36, .puff = 0.25}},
-                  .arms = {{.paint = robe, .to = 1.85, .flare = 1.3, .slack = 1}},
+                  .arms = {{.paint = robe, .to = 1.7, .flare = 1.1, .slack = 1},
+                           {.paint = lilac, .from = 1.65, .to = 1.85, .puff = 1.2, .flare = 0.2, .slack = 1}},
                   .legs = {{.paint = lilac, .from = 1.3}, {.paint = robe, .to = 1.5, .slack = 0.6}},
                   .shoes = lilac,
                   .ornaments = {{Depth::Behind, paintLantern},

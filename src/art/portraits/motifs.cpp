@@ -106,8 +106,8 @@ void rampart(cairo_t* cr, const Lighting& lighting) {
     for (int row = -1; row < 7; ++row) {
         for (int column = -5; column < 5; ++column) {
             if (row < 0 && column % 2 == 0) continue;
-            const Vec corner{(column + (row % 2 == 0 ? 0.5 : 0)) * block.x, row * block.y - 16};
-            rectangle(cr, Box::sized(corner, block - Vec{1.6, 1.6}));
+            const Vec at{(column + (row % 2 == 0 ? 0.5 : 0)) * block.x, row * block.y - 16};
+            rectangle(cr, Box::sized(at, block - Vec{1.6, 1.6}));
         }
     }
     fill(cr, lighting.deep.faded(0.85));
@@ -123,7 +123,7 @@ void blackSun(cairo_t* cr, const Lighting& lighting) {
     fill(cr, mix(lighting.colour, lighting.rim, 0.55));
     circle(cr, {}, radius);
     fill(cr, lighting.deep);
-    effects::glint(cr, polar(radius + 14, -2.6), {30, 24});
+    effects::glint(cr, polar(radius + 30, -2.7), {30, 24});
     fill(cr, effects::whiteHot);
 }
 
@@ -137,7 +137,7 @@ void slashedMoon(cairo_t* cr, const Lighting& lighting) {
     sliver(cr, Vec{0, 8} + polar(-150, slant), Vec{0, 8} + polar(150, slant), 3);
     fill(cr, effects::whiteHot);
     strewn(cr, 22, 0.5, [&] { sliver(cr, {-13, 0}, {13, 0}, 5, 2); });
-    fill(cr, mix(lighting.deep, lighting.colour, 0.3));
+    fill(cr, mix(lighting.colour, lighting.rim, 0.15));
 }
 
 void honeycomb(cairo_t* cr, const Lighting& lighting) {

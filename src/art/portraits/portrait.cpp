@@ -56,14 +56,15 @@ Picture sitter(cairo_t* cr, const Look& look, const Figure& figure, Vec head, do
 void layLit(cairo_t* cr, const Picture& figure, const Lighting& lighting, double rimWidth, const Box& frame) {
     const Picture rim = pictureOf(cr, [&] {
         // Where the frame cuts the figure off, there is no edge to catch the light.
-        rectangle(cr, frame.shifted(towardBackLight * (-3 * rimWidth)));
+        rectangle(cr, frame.shifted(towardBackLight * (-1.3 * rimWidth)));
         cairo_clip(cr);
-        stamp(cr, figure, towardBackLight * -rimWidth, lighting.rim.faded(0.8));
-        stamp(cr, figure, towardBackLight * (-2.3 * rimWidth), theme::ink, CAIRO_OPERATOR_DEST_OUT);
+        stamp(cr, figure, {}, mix(theme::ink, lighting.rim, 0.66));
+        stamp(cr, figure, towardBackLight * -rimWidth, theme::ink, CAIRO_OPERATOR_DEST_OUT);
     });
     lay(cr, pictureOf(cr, [&] {
             lay(cr, figure);
-            lay(cr, rim, CAIRO_OPERATOR_ATOP);
+            // Dodging brightens the colours and leaves the outline dark.
+            lay(cr, rim, CAIRO_OPERATOR_COLOR_DODGE);
             const Box low{frame.left, frame.bottom * 0.5, frame.right, frame.bottom};
             cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
             useLinear(cr, {0, low.top}, {0, low.bottom}, {{0, lighting.deep.faded(0)}, {1, lighting.deep.faded(0.45)}});
@@ -96,7 +97,7 @@ void paintBackdrop(cairo_t* cr, const Sitting& sitting) {
 }
 
 void compose(cairo_t* cr, const Picture& figure, const Sitting& sitting) {
-    constexpr double rimWidth = 2;
+    constexpr double rimWidth = 5;
     const Picture whole = pictureOf(cr, [&] {
         paintBackdrop(cr, sitting);
 
@@ -111,7 +112,7 @@ void compose(cairo_t* cr, const Picture& figure, const Sitting& sitting) {
 
 void paintFace(cairo_t* cr, const Look& look, const Sitting& sitting, std::span<const Attire> layers) {
     constexpr double zoom = 3.3;
-    constexpr double rimWidth = 1.2;
+    constexpr double rimWidth = 2.8;
     const Lighting& lighting = sitting.lighting;
     const Saved saved(cr);
     rectangle(cr, faceBox);

@@ -132,8 +132,8 @@ constexpr Sitting telay{.pose = {.hip = {0, 0},
                                  .wind = {0.7, 0}},
                         .lighting = {rgb(0x0e3034), rgb(0x1f8f80), rgb(0xffeeb0)},
                         .motif = motifs::lotus,
-                        .head = {10, -28},
-                        .zoom = 7.2,
+                        .head = {10, -18},
+                        .zoom = 6.8,
                         .faceZoom = 0.98};
 
 constexpr Sitting automaton{.pose = {.hip = {0, 0},
@@ -173,9 +173,9 @@ constexpr Sitting primo{.pose = {.hip = {0, 0},
                                  .farHand = {-16, -21},
                                  .nearHand = {15, -22, Grip::Fist, -1},
                                  .face = mood::grinning},
-                        .lighting = {rgb(0x3a0e2c), rgb(0xc02c48), rgb(0xffe490)},
+                        .lighting = {rgb(0x20104c), rgb(0x8a34b0), rgb(0xffe490)},
                         .motif = motifs::spotlights,
-                        .head = {-6, -18},
+                        .head = {-6, -14},
                         .zoom = 5.4,
                         .faceZoom = 0.92};
 
