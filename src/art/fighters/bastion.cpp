@@ -109,7 +109,7 @@ void paintBreastplate(cairo_t* cr, const Torso& torso, const Armour& armour) {
 
 void paintTurret(cairo_t* cr, const Figure& figure, const Frame& shoulder, const Armour& armour) {
     if (armour.heat == Heat::Molten) {
-        paintFire(cr, figure, shoulder, effects::fire, {{{0.4, -5}, {0, -13}, 4.4}, {{3.2, -5}, {4.4, -15}, 5}});
+        paintFire(cr, figure, shoulder, effects::fire, {{{0.6, -5}, {0.6, -14}, 5}, {{3.4, -5}, {6, -18}, 6.4}});
     }
     solid(cr, armour.plate,
           sharp({{-2, 2},
@@ -171,7 +171,12 @@ void paintArm(cairo_t* cr, const Figure& figure, const Limb& arm, const Armour& 
     armour.heat == Heat::Obsidian ? paintShards(cr, armour) : paintTurret(cr, figure, frame, armour);
 }
 
-void paintGreave(cairo_t* cr, const Limb& leg, const Armour& armour) {
+void paintLeg(cairo_t* cr, const Limb& leg, const Armour& armour) {
+    {
+        const Within thigh(cr, leg.upper);
+        solid(cr, tinted(armour.plate, leg), sharp({{-3.8, -2}, {3.8, -2}, {5, 4.4}, {0, 6.4}, {-5, 4.4}}));
+        patch(cr, tinted(armour.trim, leg), sharp({{4.8, 3.4}, {5, 4.4}, {0, 6.4}, {-5, 4.4}, {-4.8, 3.4}, {0, 5.3}}));
+    }
     const Within shin(cr, leg.lower);
     const double spike = armour.heat == Heat::Obsidian ? -7 : -3.4;
     solid(cr, tinted(armour.edge, leg),
@@ -202,7 +207,7 @@ Look armoured(const Armour& armour, double height) {
             .shoes = plate,
             .onArms = [&armour](cairo_t* cr, const Figure& figure,
                                 const Limb& arm) { paintArm(cr, figure, arm, armour); },
-            .onLegs = [&armour](cairo_t* cr, const Figure&, const Limb& leg) { paintGreave(cr, leg, armour); },
+            .onLegs = [&armour](cairo_t* cr, const Figure&, const Limb& leg) { paintLeg(cr, leg, armour); },
             .ornaments = {{Depth::Torso,
                            [&armour](cairo_t* cr, const Figure& figure) {
                                paintBreastplate(cr, figure.torso, armour);
@@ -215,14 +220,19 @@ Look armoured(const Armour& armour, double height) {
 
 Look bastion() {
     Look look = armoured(slate, 1.18);
-    look.attire.ornaments.push_back(loose(Skirt{.paint = rgb(0x9c2f3a), .hem = slate.trim, .length = 9.5}));
+    look.attire.ornaments.push_back(
+        loose(Skirt{.paint = rgb(0x9c2f3a), .hem = slate.trim, .length = 16, .opening = 0.1, .depth = Depth::Behind}));
     return look;
 }
 
 Look bastionMolten() {
     Look look = armoured(molten, 1.21);
-    look.attire.ornaments.push_back(
-        loose(Skirt{.paint = effects::fire.edge, .hem = molten.edge, .length = 11, .tatter = 3.5}));
+    look.attire.ornaments.push_back(loose(Skirt{.paint = effects::fire.edge,
+                                                .hem = molten.edge,
+                                                .length = 17,
+                                                .tatter = 5,
+                                                .opening = 0.1,
+                                                .depth = Depth::Behind}));
     return look;
 }
 

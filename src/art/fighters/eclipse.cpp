@@ -25,7 +25,7 @@ constexpr Regalia dark{
     rgb(0xffe2a0), rgb(0x5634a0),
     rgb(0xdcd0f0), {.iris = rgb(0xffc23a), .browWeight = 0.6, .eyeHeight = 0.7, .jaw = 0.75, .hasEar = false}};
 constexpr Regalia pale{rgb(0xf8f2f4), rgb(0xe01e40), rgb(0xff4058),
-                       rgb(0xd8183c), rgb(0xfff6f4), {.jaw = 0.75, .hasEyes = false, .hasEar = false}};
+                       rgb(0xffffff), rgb(0xc0a8d8), {.jaw = 0.75, .hasEyes = false, .hasEar = false}};
 
 constexpr double ringRadius = 10.5;
 
@@ -57,17 +57,22 @@ void paintShatteredRing(cairo_t* cr, const Figure& figure) {
     const Vec centre = ringCentreOf(figure);
     for (int i = 0; i < shards; ++i) {
         const double angle = pi * 0.94 + i * 0.7;
-        const double radius = ringRadius + 1.4 + i % 2 * 2 + 0.8 * std::sin(figure.phase + i * 2);
+        const double radius = ringRadius + 2 + i % 2 * 3 + 0.8 * std::sin(figure.phase + i * 2);
         const auto at = [&](double out, double round) { return centre + polar(radius + out, angle + round); };
         polygon(cr, {at(-0.9, -0.28), at(1, -0.2), at(1.1, 0), at(1, 0.28), at(0, 0.18), at(-0.9, 0.22), at(-1, 0)});
     }
-    inked(cr, dark.metal, 0);
+    inked(cr, pale.accent, 0);
     for (int i = 0; i <= shards; ++i) {
         const double angle = pi * 0.94 + (i - 0.5) * 0.7;
         const double reach = ringRadius + 7 + std::sin(2 * figure.phase + i * 2);
         effects::sliver(cr, centre + polar(ringRadius - 2, angle), centre + polar(reach, angle), 1.8);
     }
-    fill(cr, pale.metal);
+    fill(cr, dark.metal);
+}
+
+void paintDiadem(cairo_t* cr, Paint paint) {
+    inlay(cr, paint,
+          {{-2.2, -2.4}, {-3.5, -3.8}, {-3.3, -6.6, corner}, {-2.2, -4, corner}, {-0.7, -6.6, corner}, {-0.7, -3.8}});
 }
 
 void paintSleekHair(cairo_t* cr, const Figure& figure) {
@@ -91,8 +96,7 @@ void paintSleekHair(cairo_t* cr, const Figure& figure) {
            {1.8, -1.8},
            {0.2, -3.9, corner}});
     patch(cr, dark.accent, {{-1.4, -5, corner}, {1.6, -5.8}, {4.4, -3.4}, {4.6, 0.6, corner}, {3.4, -3}, {1.4, -4.8}});
-    inlay(cr, dark.metal,
-          {{-2.2, -2.4}, {-3.5, -3.8}, {-3.3, -6.6, corner}, {-2.2, -4, corner}, {-0.7, -6.6, corner}, {-0.7, -3.8}});
+    paintDiadem(cr, dark.metal);
 }
 
 void paintWildHair(cairo_t* cr, const Figure& figure) {
@@ -106,20 +110,21 @@ void paintWildHair(cairo_t* cr, const Figure& figure) {
            {-6.2, 1.6, corner},
            {-5.8, -3.6},
            {-2.4, -7},
-           {3, -7.4},
-           {Vec{9, -7.6} + blown, corner},
-           {6.6, -4.4, corner},
-           {6.6, 1},
-           {Vec{4, 7} + blown, corner},
+           {2, -7.4},
+           {Vec{8, -9} + blown, corner},
+           {6, -5.8, corner},
+           {Vec{13, -4.4} + blown, corner},
+           {8, -2, corner},
+           {Vec{13.4, 2.4} + blown, corner},
+           {7.4, 2, corner},
+           {Vec{9, 7.4} + blown, corner},
+           {4.6, 3.4, corner},
+           {Vec{3, 8} + blown, corner},
            {2.4, 0},
            {0.6, -3.6, corner}},
           1);
-    line(cr, highlightOf(pale.hair), 0.6, {{-3.6, -5}, {0, -6.4}, {4.4, -6.2}});
-}
-
-Ornament tress(Paint paint, Strand strand) {
-    return loose(Streamer{
-        .paint = paint, .anchor = Anchor::Head, .root = {2.4, -2}, .strand = strand, .widths = {7, 6, 3.6, 0.2}});
+    patch(cr, shadeOf(pale.hair), {{2, -3.4, corner}, {4.6, -4}, {7.4, -3.4, corner}, {4.2, -2.6}});
+    paintDiadem(cr, pale.accent);
 }
 
 void paintBreast(cairo_t* cr, const Torso& torso, const Regalia& regalia) {
@@ -175,7 +180,11 @@ Look eclipse() {
         ornaments.end(),
         {onHead(paintRing, Depth::Behind),
          loose(Skirt{.paint = shadeOf(dark.accent), .length = 22, .opening = 0.2, .depth = Depth::Behind}),
-         tress(dark.hair, {.length = 21, .rest = {0.4, 1}, .weight = 2, .ripple = 0.6}),
+         loose(Streamer{.paint = dark.hair,
+                        .anchor = Anchor::Head,
+                        .root = {2.4, -2},
+                        .strand = {.length = 21, .rest = {0.4, 1}, .weight = 2, .ripple = 0.6},
+                        .widths = {7, 6, 3.6, 0.2}}),
          loose(Skirt{.paint = dark.cloth, .hem = dark.metal, .length = 23, .opening = 0.55}), onHead(paintSleekHair)});
     return look;
 }
@@ -186,9 +195,8 @@ Look eclipseShattered() {
     std::vector<Ornament>& ornaments = look.attire.ornaments;
     ornaments.insert(
         ornaments.end(),
-        {loose(Cape{.paint = rgb(0xd8ccdc), .length = 29, .tatter = 9}), onHead(paintShatteredRing, Depth::Behind),
-         tress(pale.hair, {.length = 17, .rest = {1, 0.5}, .weight = 0.5, .ripple = 1.5, .offbeat = 2}),
-         tress(pale.hair, {.length = 22, .rest = {1, -0.2}, .weight = 0.3, .ripple = 1.5}),
+        {loose(Cape{.paint = rgb(0xb01436), .length = 29, .tatter = 9}), onHead(paintShatteredRing, Depth::Behind),
+
          loose(Skirt{.paint = pale.cloth, .hem = pale.accent, .length = 22, .tatter = 4, .opening = 0.6}),
          onHead(paintWildHair)});
     return look;
