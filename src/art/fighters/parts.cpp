@@ -101,21 +101,6 @@ double clearance(const Figure& figure) {
     return progress(figure.floor - figure.torso.chest.origin.y, 7, 18);
 }
 
-void paintMuscles(cairo_t* cr, const Torso& torso, Paint skin) {
-    const Paint furrow = mix(shadeOf(skin), theme::ink, 0.45);
-    for (const double side : {-1.0, 1.0}) {
-        patch(
-            cr, shadeOf(skin),
-            onFront(torso, {{0, 0.66, corner}, {side * 0.3, 0.59}, {side * 0.85, 0.66, corner}, {side * 0.35, 0.53}}));
-        curve(cr, onFront(torso, {{0, 0.84}, {side * 0.05, 0.64}, {side * 0.4, 0.59}, {side * 0.85, 0.66}}));
-        curve(cr, onFront(torso, {{0, 0.45}, {side * 0.2, 0.43}, {side * 0.4, 0.45}}));
-        if (isCloseUp(cr)) curve(cr, onFront(torso, {{side * 0.14, 0.91}, {side * 0.4, 0.94}, {side * 0.8, 0.94}}));
-        crease(cr, furrow);
-    }
-    curve(cr, onFront(torso, {{0, 0.58}, {0, 0.3}}));
-    crease(cr, furrow);
-}
-
 void paintGlowingEyes(cairo_t* cr, const Expression& expression, Paint paint) {
     const double height = 0.35 + 1.1 * expression.eyes;
     const double slant = 0.55 * expression.frown;

@@ -49,9 +49,6 @@ Frame shoulderOf(const Figure& figure, const Limb& arm);
 /// 1 while the shoulders are well off the floor and 0 once they lie on it: wings fold, and fires burn low.
 double clearance(const Figure& figure);
 
-/// The lines of a bare chest and belly.
-void paintMuscles(cairo_t* cr, const Torso& torso, Paint skin);
-
 /// Eyes without pupils, in the head's coordinates. They narrow and slant with the expression.
 void paintGlowingEyes(cairo_t* cr, const Expression& expression, Paint paint);
 

@@ -73,9 +73,24 @@ void paintCollar(cairo_t* cr, const Figure& /*figure*/) {
     patch(cr, bottle, {{-5, 0, corner}, {-8, -6.2, corner}, {0, -5}, {9.2, -7, corner}, {6, 0, corner}});
 }
 
+void paintMuscles(cairo_t* cr, const Torso& torso) {
+    const Paint furrow = mix(shadeOf(skin), theme::ink, 0.45);
+    for (const double side : {-1.0, 1.0}) {
+        patch(
+            cr, shadeOf(skin),
+            onFront(torso, {{0, 0.66, corner}, {side * 0.3, 0.59}, {side * 0.85, 0.66, corner}, {side * 0.35, 0.53}}));
+        curve(cr, onFront(torso, {{0, 0.84}, {side * 0.05, 0.64}, {side * 0.4, 0.59}, {side * 0.85, 0.66}}));
+        curve(cr, onFront(torso, {{0, 0.45}, {side * 0.2, 0.43}, {side * 0.4, 0.45}}));
+        if (isCloseUp(cr)) curve(cr, onFront(torso, {{side * 0.14, 0.91}, {side * 0.4, 0.94}, {side * 0.8, 0.94}}));
+        crease(cr, furrow);
+    }
+    curve(cr, onFront(torso, {{0, 0.58}, {0, 0.3}}));
+    crease(cr, furrow);
+}
+
 void paintTrunk(cairo_t* cr, const Figure& figure) {
     const Torso& torso = figure.torso;
-    paintMuscles(cr, torso, skin);
+    paintMuscles(cr, torso);
     cord(cr, gold, 0.55, onFront(torso, {{-0.9, 0.96}, {0, 0.84}, {1, 0.97}}));
     const Within buckle(cr, {torso.onFront(0, 0.2), torso.pelvis.x, torso.pelvis.y});
     ellipse(cr, {}, {3.4, 2.8});

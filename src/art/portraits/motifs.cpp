@@ -59,7 +59,7 @@ void flames(cairo_t* cr, const Lighting& lighting) {
                          {x + 25, top * 0.4 + 50},
                          {x + 36, 150, corner}});
         }
-        fill(cr, layer == 0 ? lighting.colour.faded(0.45) : mix(lighting.colour, lighting.rim, (layer - 1) * 0.55));
+        fill(cr, layer == 0 ? lighting.colour.faded(0.45) : mix(lighting.colour, lighting.rim, (layer - 1) * 0.35));
     }
     paintSparks(cr, lighting);
 }

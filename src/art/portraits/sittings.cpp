@@ -15,7 +15,7 @@ constexpr Sitting challenger{.pose = {.hip = {0, 0},
                                       .nearHand = {7, 2, Grip::Fist, 0.7},
                                       .face = mood::grinning,
                                       .wind = {0.7, -0.1}},
-                             .lighting = {rgb(0x4a1424), rgb(0xf0602a), rgb(0xffd772)},
+                             .lighting = {rgb(0x2a0e2c), rgb(0xc8302c), rgb(0xffd772)},
                              .motif = motifs::flames,
                              .head = {8, -10},
                              .zoom = 6};
