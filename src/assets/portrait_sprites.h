@@ -14,8 +14,8 @@ namespace ember {
 /// A face is opaque and fills this square. The screen draws a frame over its outer two pixels and its corners.
 inline constexpr Box faceBox = Box::around({}, {64, 64});
 
-/// A portrait is a bust that faces left, before an emblem of its own, with its corners cut. The screen draws a frame round
-/// it and a name plate below it, and mirrors it on player one's side, so it holds no text.
+/// A portrait is a bust that faces left, before an emblem of its own, with its corners cut. The screen draws a card
+/// behind it and a name plate below it, and mirrors it on player one's side, so it holds no text.
 inline constexpr Box portraitExtent = Box::around({}, {240, 180});
 
 /// Each has a `Face` and a `Portrait`: `Boss1` + `Face`.
