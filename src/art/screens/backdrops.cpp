@@ -84,14 +84,14 @@ void paintCredits(cairo_t* cr, const Studio& studio) {
               {"Boss2Win", {698, 176}, 1.3},
               {"Boss6Idle", {530, 290}, 1.7},
               {"FinalBossWin", {668, 300}, 1.7},
-              {"PrimoWin", {-40, 372}, 2},
-              {"BaseWin", {92, 366}, 2.1},
+              {"PrimoWin", {-30, 372}, 2},
+              {"BaseWin", {100, 366}, 2.1},
               {"NembraIdle", {500, 440}, 2},
               {"Boss1Win", {600, 424}, 2.1},
-              {"RogueIdle", {704, 446}, 2}},
+              {"RogueIdle", {696, 446}, 2}},
              sun, 0.12);
 
-    constexpr Box column{screen::creditsLeft - 24, -20, screen::creditsLeft + 224, 500};
+    constexpr Box column{screen::creditsLeft - 24, -40, screen::creditsLeft + 224, 520};
     panel(cr, column, 0.94);
     headline(cr, "CREDITS", {46, 66}, 54);
 }

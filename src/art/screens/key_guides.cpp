@@ -105,12 +105,12 @@ constexpr std::array<Lesson, 4> lessons{{
     {"R", "ATTACK", "Tap again to chain hits", "Boss1Combo1Attack1", 1, "sHit", {-26, -8}, 0.45},
     {"T", "BLOCK", "Hold to guard", "RogueBlock", 1},
     {"Y", "CHARGE", "Hold to gather ki", "BaseCharge", 2, "sAuraBurst", {0, 8}, 0.66},
-    {"Z", "SPECIAL", "Or X; each costs 100 ki", "NembraSpecial1Hold", 0, "sBigBang", {-29, -7}, 0.5},
+    {"Z", "SPECIAL", "Or X; each costs 100 ki", "NembraSpecial1Hold", 0, "sBigBang", {-28, -7}, 0.42},
 }};
 
 void demonstrate(cairo_t* cr, const Studio& studio, const Lesson& lesson, Vec at) {
-    constexpr double size = 2.4;
-    const Placed stage(cr, at + Vec{lesson.effectAt.x * 0.85, 0}, 0, {-size, size});
+    constexpr double size = 2.25;
+    const Placed stage(cr, at + Vec{lesson.effectAt.x * 0.65, 0}, 0, {-size, size});
     studio.paintInto(cr, spriteNamed(lesson.sprite), lesson.frame);
     if (lesson.effect.empty()) return;
 

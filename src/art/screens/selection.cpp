@@ -90,13 +90,16 @@ void paintTag(cairo_t* cr, double frame) {
     badge(cr, rowOf(liveries, frame).tag, 34, rowOf(liveries, frame).light);
 }
 
-void paintPlate(cairo_t* cr, double frame) {
-    constexpr Box box = Box::around({}, {cardBox.width() + 10, 26});
+void signboard(cairo_t* cr, const Box& box, Paint rim) {
     chamfered(cr, box, 8);
     stroke(cr, theme::ink, 5);
     chamfered(cr, box, 8);
     shade(cr, box, theme::night, theme::ink);
-    stroke(cr, rowOf(liveries, frame).light, 1.6);
+    stroke(cr, rim, 1.6);
+}
+
+void paintPlate(cairo_t* cr, double frame) {
+    signboard(cr, Box::around({}, {cardBox.width() + 10, 26}), rowOf(liveries, frame).light);
 }
 
 void paintTileFrame(cairo_t* cr, double /*frame*/) {
@@ -118,9 +121,9 @@ void paintTileRing(cairo_t* cr, double frame) {
 
 void paintModeTitle(cairo_t* cr, double frame) {
     const auto& [name, summary] = rowOf(modeNames, frame);
-    panel(cr, Box::around({0, -56}, {124, 40}));
-    write(cr, name, {0, -62}, brisk(14), theme::gold);
-    write(cr, summary, {0, -46}, {.size = 11}, theme::haze);
+    signboard(cr, Box::around({0, -55}, {120, 38}), theme::ember);
+    write(cr, name, {0, -61}, brisk(13.5), theme::gold);
+    write(cr, summary, {0, -45.5}, {.size = 11}, theme::haze);
     const Placed lower(cr, {0, 22});
     effects::star(cr, {.points = 12, .inner = 32, .outer = 54, .ragged = 0.3}, Scatter(3));
     shade(cr, Box::around({}, {90, 90}), theme::night, theme::ink);
@@ -149,7 +152,7 @@ void chooser(cairo_t* cr, std::string_view heading, std::string_view name, int c
 } // namespace
 
 void addSelection(Studio& studio) {
-    studio.add("sprSelectionPanel", [](cairo_t* cr, double /*frame*/) { panel(cr, {38, 183, 602, 474}, 0.55); });
+    studio.add("sprSelectionPanel", [](cairo_t* cr, double /*frame*/) { panel(cr, {38, 183, 602, 474}, 0.66); });
     studio.add("sprModeTitle", paintModeTitle);
     studio.add("sprPrompt", paintPrompt);
     studio.add("sprCard", paintCard);
