@@ -165,7 +165,7 @@ void addSelection(Studio& studio) {
     studio.add("sprTag", paintTag);
     studio.add("sprSwapTag", [](cairo_t* cr, double /*frame*/) { badge(cr, "SWAP?", 46, theme::haze); });
     for (const auto& [sprite, name] : fighterNames) {
-        studio.add(sprite, [name](cairo_t* cr, double /*frame*/) { writeEdged(cr, name, {}, brisk(17)); });
+        studio.add(sprite, [words = name](cairo_t* cr, double /*frame*/) { writeEdged(cr, words, {}, brisk(17)); });
     }
 
     studio.add("sprMap", [](cairo_t* cr, double frame) {
