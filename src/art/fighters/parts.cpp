@@ -46,6 +46,17 @@ Knots mirrored(Knots half) {
     return half;
 }
 
+Knots tufted(const Knots& knots, double height) {
+    Knots edge;
+    for (std::size_t i = 0; i < knots.size(); ++i) {
+        const Vec from = knots[i].at;
+        const Vec to = knots[(i + 1) % knots.size()].at;
+        edge.emplace_back(from, corner);
+        edge.emplace_back(mix(from, to, 0.5) + across(unit(to - from)) * height);
+    }
+    return edge;
+}
+
 void solid(cairo_t* cr, Paint paint, const Knots& knots, double depth) {
     contour(cr, knots);
     inked(cr, paint, depth);

@@ -19,6 +19,8 @@ Knots onFront(const Torso& torso, Knots knots);
 Knots onFlank(const Torso& torso, Knots knots);
 /// Half of a design for the shirt front, completed by its mirror image.
 Knots mirrored(Knots half);
+/// A closed outline with a tuft that stands `height` off each stretch between its knots: fur, moss, feathers.
+Knots tufted(const Knots& knots, double height);
 
 /// A thing in its own right: outlined, and shaded `depth` pixels in.
 void solid(cairo_t* cr, Paint paint, const Knots& knots, double depth = 0);
