@@ -9,9 +9,13 @@
 namespace ember {
 namespace {
 
-/// As tall as a fighter, from its back to `ahead` of its origin.
+/// A little more than the gap at which fighters strike, or one that stood on the other's head would flail for ever.
+constexpr double overAndUnder = 11;
+
+/// From a fighter's back to `ahead` of its origin.
 constexpr Box reaching(double ahead) {
-    return {-ahead, arena::fighterShape.top, arena::fighterShape.right, arena::fighterShape.bottom};
+    constexpr Box body = arena::fighterShape;
+    return {-ahead, body.top - overAndUnder, body.right, body.bottom + overAndUnder};
 }
 
 /// Connects across the gap at which fighters strike, and from where a teleport hit lands.

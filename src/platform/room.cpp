@@ -75,7 +75,9 @@ void Room::addVirtualKey(Key key, const Box& area) {
 /// Reaches the instances that exist when it starts, unless they are destroyed before their turn.
 template <class Event>
 void Room::forEachInstance(Event event) {
-    for (std::size_t index = 0, count = instances_.size(); index < count; ++index) {
+    // By index, because an event that creates an instance may move the list.
+    const std::size_t count = instances_.size();
+    for (std::size_t index = 0; index < count; ++index) {
         if (instances_[index]->alive()) event(*instances_[index]);
     }
 }

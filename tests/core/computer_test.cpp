@@ -57,6 +57,14 @@ TEST(Computer, NeverHangsBesideThePlayersHead) {
     }
 }
 
+TEST(Computer, StandingOnThePlayersHeadIsNoStalemate) {
+    Fight fight({.idleComputer = false});
+    fight.placeApart(100);
+    fight.computer().moveTo(fight.player().position() + Vec{3, -47});
+    fight.computer().ki = 0;
+    EXPECT_TRUE(fight.stepUntil([&] { return fight.player().hp < 100; }, seconds(3)));
+}
+
 TEST(Computer, MoveTimerEndsAChargeAfterThirtyKi) {
     Fight fight;
     fight.computer().enter(IAState_Fighter1Charge);
