@@ -8,8 +8,8 @@ namespace {
 const SpriteRef defaultHead = "lumo4";
 const SpriteRef defaultBody = "lumo8";
 
-/// In front of the fighters and behind the auras and sparks. A body covers the near end of its head's trail.
-constexpr int headDepth = foremost + 2;
+/// Behind the fighters, so that a beam never hides its victim. A body covers the near end of its head's trail.
+constexpr int headDepth = SpecialWall::ownDepth / 2;
 constexpr int bodyDepth = headDepth - 1;
 
 /// A stretch of beam behind a head. It hurts, but is not drawn: the head draws the whole beam in one piece, so that
