@@ -20,16 +20,23 @@ void addPortrait(Studio& studio, std::string_view name, std::string_view prefix)
 
 using Composition = void (*)(cairo_t*, const Look&, const Sitting&, std::span<const Attire>);
 
+/// Leaves room for the hair, above the head and behind it, and sets red hair against a cool fire.
+Sitting sittingFor(std::size_t hairStyle) {
+    constexpr std::size_t mane = 1;
+    constexpr std::size_t braid = 2;
+    Sitting sitting = sittingOf("Base");
+    sitting.pose.wind = sitting.pose.wind * 0.3;
+    if (hairStyle == 0) return sitting;
+    sitting.head = sitting.head + Vec{-8, 8};
+    sitting.zoom *= 0.92;
+    sitting.faceZoom *= 0.8;
+    if (hairStyle == mane || hairStyle == braid) sitting.lighting = {rgb(0x10284a), rgb(0x1c9cc8), rgb(0xb0f4ff)};
+    return sitting;
+}
+
 Painter dressed(Composition compose, std::size_t hairStyle, std::size_t outfit) {
     return [=](cairo_t* cr, double /*frame*/) {
-        Sitting sitting = sittingOf("Base");
-        if (hairStyle != 0) {
-            // Room for the hair, above the head and behind it.
-            sitting.head = sitting.head + Vec{-8, 8};
-            sitting.zoom *= 0.92;
-            sitting.faceZoom *= 0.8;
-        }
-        compose(cr, lookOf("Base"), sitting, std::array{outfitOf(outfit), hairOf(hairStyle)});
+        compose(cr, lookOf("Base"), sittingFor(hairStyle), std::array{outfitOf(outfit), hairOf(hairStyle)});
     };
 }
 
