@@ -107,8 +107,8 @@ void writeLayers(const Gallery& gallery) {
     writeCombinations(gallery, "Win", previewFrame, 4);
     writeCombinations(gallery, "Idle", 0, 2.25);
     // Sleeves against the hair: before the face, and raised overhead.
-writeCombinations(gallery, "Block", 2, 4);
-writeCombinations(gallery, "Special7", 5, 4);
+    writeCombinations(gallery, "Block", 2, 4);
+    writeCombinations(gallery, "Special7", 5, 4);
     for (const LayerFamily& family : layerFamilies()) {
         if (family.outfit != 0) continue;
         // Each tag of a style is shown over another outfit.

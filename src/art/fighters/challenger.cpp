@@ -1,7 +1,7 @@
 // The Challenger: cropped hair, wraps and plain training clothes, all close enough for any hair and outfit to cover.
 
 #include "art/fighters/cast.h"
-#include "art/figure/cloth.h"
+#include "art/fighters/parts.h"
 
 namespace ember::art::looks {
 namespace {
@@ -56,15 +56,7 @@ Look challenger() {
                 .soles = wraps,
                 .onArms = paintWrapping,
                 .onLegs = paintWrapping,
-                .ornaments = {loose(Streamer{.paint = sash,
-                                             .root = {3, -3},
-                                             .strand = {.length = 10, .rest = {1, 0.3}},
-                                             .widths = {1.4, 2, 2.2, 1.2}}),
-                              loose(Streamer{.paint = sash,
-                                             .root = {3, -3},
-                                             .strand = {.length = 8, .rest = {1, 1}, .offbeat = 2},
-                                             .widths = {1.4, 2, 2.2, 1.2}}),
-                              onHead(paintHair)},
+                .ornaments = {beltTails(sash), onHead(paintHair)},
             }};
 }
 

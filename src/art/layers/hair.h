@@ -7,7 +7,7 @@
 // bend the locks, so one style serves every form. Everything here is in the coordinates of `Figure::head`.
 //
 // Hair is shown over any outfit, and only the bare body cuts it away. So none of it passes behind the body, where it
-// would show through a cape or a wide sleeve: long hair lies over the near shoulder.
+// would show through a cape or a wide sleeve: it lies over the collar, and a plait over the arm too.
 
 namespace ember::art {
 

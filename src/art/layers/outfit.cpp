@@ -21,18 +21,6 @@ void paintFolds(cairo_t* cr, const Limb& limb, Paint cloth) {
             {limb.at(1) + side * 1.2, limb.at(0.95) - side * 0.2, limb.at(0.84) - side * 1.3}});
 }
 
-Ornament beltTails(Paint paint) {
-    const auto tail = [&](const Strand& strand) {
-        return loose(Streamer{.paint = paint, .root = {3, -3}, .strand = strand, .widths = {1.4, 2, 2.2, 1.2}}).draw;
-    };
-    return {Depth::Behind,
-            [first = tail({.length = 10, .rest = {1, 0.3}}),
-             second = tail({.length = 8, .rest = {1, 1}, .offbeat = 2})](cairo_t* cr, const Figure& figure) {
-                first(cr, figure);
-                second(cr, figure);
-            }};
-}
-
 Ornament hanging(const Apron& apron) {
     return {Depth::NearLeg, [apron](cairo_t* cr, const Figure& figure) {
                 const Torso& torso = figure.torso;

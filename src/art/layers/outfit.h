@@ -16,9 +16,6 @@ void stitch(cairo_t* cr, Paint paint, std::initializer_list<Knots> lines);
 /// Two creases that run from a knee or an elbow.
 void paintFolds(cairo_t* cr, const Limb& limb, Paint cloth);
 
-/// The two ends of a belt, tied where the sash's are.
-Ornament beltTails(Paint paint);
-
 /// A panel that hangs from the front of the belt.
 struct Apron {
     Paint paint;

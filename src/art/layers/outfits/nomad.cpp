@@ -7,6 +7,7 @@ namespace {
 
 constexpr Paint coat = rgb(0x34428e);
 constexpr Paint sand = rgb(0xecc98c);
+constexpr Paint linen = rgb(0xf4ecdc);
 constexpr Paint rust = rgb(0xcc4a2c);
 constexpr Paint turquoise = rgb(0x22a8a4);
 constexpr Paint trousers = rgb(0x4a3a44);
@@ -23,44 +24,56 @@ void paintGourd(cairo_t* cr, const Figure& figure) {
     stroke(cr, rust, 0.55);
 }
 
-void paintPoncho(cairo_t* cr, const Figure& figure) {
-    const Torso& torso = figure.torso;
-    const Vec flutter = sway(figure, {}) * 0.35;
-    const Vec front = torso.at(-1.3, 0.62) + flutter;
-    const Vec point = torso.onFront(0, 0.26) + flutter;
-    const Vec back = torso.at(1.35, 0.6) + flutter;
-    const Vec up = torso.chest.y * -1;
+/// The poncho's lower edge, which comes to a point over the belt.
+struct Hem {
+    Vec front;
+    Vec point;
+    Vec back;
+    Vec up;
+};
 
-    constexpr int tassels = 5;
-    for (const Vec side : {front, back}) {
-        for (int i = 0; i < tassels; ++i) {
-            const Vec root = mix(point, side, static_cast<double>(i) / tassels + 0.05);
-            polyline(cr, {root, root - up * 1.5 + flutter});
+void paintTassels(cairo_t* cr, const Hem& hem, Vec flutter) {
+    for (const Vec side : {hem.front, hem.back}) {
+        for (const double t : {0.05, 0.25, 0.45, 0.65, 0.85}) {
+            const Vec root = mix(hem.point, side, t);
+            polyline(cr, {root, root - hem.up * 1.5 + flutter});
         }
     }
-    stroke(cr, theme::cream, 0.55);
-    contour(cr, {{torso.at(-1.2, 1.04), corner},
-                 torso.at(-1.15, 0.88),
-                 {front, corner},
-                 {point, corner},
-                 {back, corner},
-                 torso.at(1.15, 0.88),
-                 {torso.at(1.2, 1.05), corner}});
-    inked(cr, sand, 1.4);
+    stroke(cr, linen, 0.55);
+}
 
-    const auto stripe = [&](double rise, Paint paint, double width) {
-        polyline(cr, {mix(front, point, 0.1) + up * rise, point + up * rise, mix(back, point, 0.1) + up * rise});
-        stroke(cr, paint, width);
+void paintWeave(cairo_t* cr, const Hem& hem) {
+    const auto [front, point, back, up] = hem;
+    const auto stripe = [&](Vec rise) {
+        return sharp({mix(hem.front, hem.point, 0.1) + rise, hem.point + rise, mix(hem.back, hem.point, 0.1) + rise});
     };
-    stripe(1.2, rust, 0.7);
-    stripe(3, turquoise, 1.4);
+    line(cr, rust, 0.7, stripe(up * 1.2));
+    line(cr, turquoise, 1.4, stripe(up * 3));
     for (const Vec side : {front, back}) {
         for (const double t : {0.0, 0.25, 0.5, 0.75}) {
             const Vec at = mix(point, side, t) + up * 3;
             polygon(cr, {at + up * 0.7, at + across(up) * 0.55, at - up * 0.7, at - across(up) * 0.55});
         }
     }
-    fill(cr, theme::cream);
+    fill(cr, linen);
+}
+
+void paintPoncho(cairo_t* cr, const Figure& figure) {
+    const Torso& torso = figure.torso;
+    const Vec flutter = sway(figure, {}) * 0.35;
+    const Hem hem{torso.at(-1.3, 0.62) + flutter, torso.onFront(0, 0.26) + flutter, torso.at(1.35, 0.6) + flutter,
+                  torso.chest.y * -1};
+    paintTassels(cr, hem, flutter);
+    solid(cr, sand,
+          {{torso.at(-1.2, 1.04), corner},
+           torso.at(-1.15, 0.88),
+           {hem.front, corner},
+           {hem.point, corner},
+           {hem.back, corner},
+           torso.at(1.15, 0.88),
+           {torso.at(1.2, 1.05), corner}},
+          1.4);
+    paintWeave(cr, hem);
 }
 
 void paintWrapping(cairo_t* cr, const Figure& /*figure*/, const Limb& limb) {
@@ -70,23 +83,23 @@ void paintWrapping(cairo_t* cr, const Figure& /*figure*/, const Limb& limb) {
 } // namespace
 
 Attire nomad() {
-    return {
-        .torso = {{.paint = coat, .puff = 0.3}, {.paint = rust, .from = 0.09, .to = 0.3, .puff = 0.55}},
-        .arms = {{.paint = sand, .from = 1.2, .puff = 0.25},
-                 {.paint = coat, .to = 1.35, .puff = 0.2, .flare = 0.6, .slack = 1},
-                 {.paint = rust, .from = 0.4, .to = 0.62, .puff = 1.1, .flare = 0.3, .slack = 1},
-                 {.paint = sand, .to = 0.5, .puff = 0.4, .flare = 0.9, .slack = 1}},
-        .legs = {{.paint = sand, .from = 1.3, .puff = 0.3}, {.paint = trousers, .to = 1.45, .puff = 0.3, .slack = 0.8}},
-        .shoes = hide,
-        .soles = trousers,
-        .onArms = paintWrapping,
-        .onLegs = paintWrapping,
-        .ornaments = {loose(Cape{.paint = sand, .hem = turquoise, .length = 21, .tatter = 1.2}),
-                      beltTails(rust),
-                      loose(Skirt{.paint = coat, .hem = rust, .length = 17, .tatter = 2, .opening = 0.3}),
-                      {Depth::Torso, paintGourd},
-                      {Depth::Torso, paintPoncho},
-                      onChest([](cairo_t* cr, const Figure& /*figure*/) { paintCowl(cr, rust); }, Depth::Neck)}};
+    return {.torso = {{.paint = coat, .puff = 0.3}, {.paint = rust, .from = 0.09, .to = 0.3, .puff = 0.55}},
+            .arms = {{.paint = linen, .from = 1.2, .puff = 0.25},
+                     {.paint = coat, .to = 1.35, .puff = 0.2, .flare = 0.6, .slack = 1},
+                     {.paint = rust, .from = 0.4, .to = 0.62, .puff = 1.1, .flare = 0.3, .slack = 1},
+                     {.paint = sand, .to = 0.5, .puff = 0.4, .flare = 0.9, .slack = 1}},
+            .legs = {{.paint = linen, .from = 1.3, .puff = 0.3},
+                     {.paint = trousers, .to = 1.45, .puff = 0.3, .slack = 0.8}},
+            .shoes = hide,
+            .soles = trousers,
+            .onArms = paintWrapping,
+            .onLegs = paintWrapping,
+            .ornaments = {loose(Cape{.paint = sand, .hem = turquoise, .length = 21, .tatter = 1.2}),
+                          beltTails(rust),
+                          loose(Skirt{.paint = coat, .hem = rust, .length = 17, .tatter = 2, .opening = 0.3}),
+                          {Depth::Torso, paintGourd},
+                          {Depth::Torso, paintPoncho},
+                          onChest([](cairo_t* cr, const Figure& /*figure*/) { paintCowl(cr, rust); }, Depth::Neck)}};
 }
 
 } // namespace ember::art::looks::outfits
