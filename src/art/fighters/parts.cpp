@@ -154,4 +154,14 @@ void addUnderArms(Attire& attire, const LimbDrawing& draw) {
         {Depth::Torso, [draw](cairo_t* cr, const Figure& figure) { draw(cr, figure, figure.nearArm); }});
 }
 
+Ornament beltTails(Paint paint) {
+    return {Depth::Behind, [paint](cairo_t* cr, const Figure& figure) {
+                const Frame& pelvis = figure.torso.pelvis;
+                for (const Strand& strand : {Strand{.length = 10, .rest = pelvis.along({1, 0.3})},
+                                             Strand{.length = 8, .rest = pelvis.along({1, 1}), .offbeat = 2}}) {
+                    paintRibbon(cr, pathOf(strand, figure, pelvis.at({3, -3})), std::array{1.4, 2.0, 2.2, 1.2}, paint);
+                }
+            }};
+}
+
 } // namespace ember::art::looks

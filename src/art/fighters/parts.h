@@ -70,4 +70,7 @@ Frame uprightAt(const Figure& figure, Vec origin);
 /// The same drawing for each arm, painted just before that arm.
 void addUnderArms(Attire& attire, const LimbDrawing& draw);
 
+/// The two ends of the Challenger's sash. An outfit hides them under the same ends in its own colour.
+Ornament beltTails(Paint paint);
+
 } // namespace ember::art::looks
