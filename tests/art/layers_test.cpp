@@ -14,6 +14,10 @@ bool isSolid(std::uint32_t pixel) {
     return pixel >> 24U > 200;
 }
 
+std::ptrdiff_t inkIn(const Bitmap& bitmap) {
+    return std::ranges::count_if(bitmap.pixels, [](std::uint32_t pixel) { return pixel != 0; });
+}
+
 /// The colours of the Challenger's vest, trousers, wraps, sash, shoes and cropped hair, where the light falls on them.
 bool isTrainingGear(std::uint32_t pixel) {
     constexpr std::array colours{0x1fa8a0U, 0x38427cU, 0xf6ecd8U, 0xff7a26U, 0x4a3038U, 0x3a2428U};
@@ -64,11 +68,9 @@ TEST_F(Layers, AreNotCutOffByTheirExtents) {
         for (const auto& [suffix, frame] :
              {std::pair{"Entrance", 0}, {"Down", 1}, {"Special7", 8}, {"Damage4", 1}, {"Dead", 10}}) {
             const Box extent = spriteNamed(layerSpriteName(family.prefix, suffix)).extent;
-            const auto inkWithin = [&](const Box& part) {
-                return std::ranges::count_if(picture(family.prefix, suffix, frame, 1, part).pixels,
-                                             [](std::uint32_t pixel) { return pixel != 0; });
-            };
-            EXPECT_EQ(inkWithin(extent), inkWithin(Box::around({}, {200, 200}))) << family.prefix << suffix;
+            EXPECT_EQ(inkIn(picture(family.prefix, suffix, frame, 1, extent)),
+                      inkIn(picture(family.prefix, suffix, frame, 1, Box::around({}, {200, 200}))))
+                << family.prefix << suffix;
         }
     }
 }

@@ -66,7 +66,7 @@ void writeForms(const Gallery& gallery) {
 /// Every pose, a third of the way through.
 void writePoses(const Gallery& gallery, const Costume& costume) {
     constexpr int columns = 10;
-    constexpr Vec cell{64, 74};
+    static constexpr Vec cell{64, 74};
     Sheet sheet(gallery, "layers-poses-" + hairPrefix(costume.hairStyle, costume.tag), {cell.x * columns, cell.y * 5},
                 2.5);
     int count = 0;

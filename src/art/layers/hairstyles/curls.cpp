@@ -57,8 +57,11 @@ void paint(const Barber& barber, std::span<const Curl> curls) {
         fill(cr, mix(colour, dye.shade, 0.65));
         circle(cr, centre + Vec{-0.14, -0.16} * radius, radius * 0.78);
         fill(cr, colour);
-        const auto at = [&](double x, double y) { return centre + Vec{x, y} * radius; };
-        contour(cr, {{at(-0.68, 0.1), corner}, at(-0.48, -0.52), {at(0.26, -0.6), corner}, at(-0.34, -0.32)});
+        const Frame within{centre, {radius, 0}, {0, radius}};
+        contour(cr, {{within.at({-0.68, 0.1}), corner},
+                     within.at({-0.48, -0.52}),
+                     {within.at({0.26, -0.6}), corner},
+                     within.at({-0.34, -0.32})});
         fill(cr, dye.gleam);
     }
     if (!isCloseUp(cr)) return;
