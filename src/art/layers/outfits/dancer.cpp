@@ -28,7 +28,7 @@ void paintChest(cairo_t* cr, const Figure& figure) {
 
 void paintCoins(cairo_t* cr, const Figure& figure) {
     const Vec jingle = sway(figure, {}) * 0.3;
-    for (const double across : {-0.78, -0.26, 0.26, 0.78}) {
+    for (const double across : {-0.9, -0.45, 0.0, 0.45, 0.9}) {
         stud(cr, gilt, figure.torso.at(across, 0.01 + 0.04 * across * across) + jingle, 0.75);
     }
     stud(cr, vest, figure.torso.onFront(0, 0.18), 1.1);
@@ -57,7 +57,7 @@ void paintRibbonAndBangles(cairo_t* cr, const Figure& figure, const Limb& arm) {
                         .offbeat = arm.isNear ? 0 : 2.0};
     paintRibbon(cr, pathOf(strand, figure, arm.at(1.65)), std::array{0.8, 1.3, 2.0, 1.7, 0.2}, tinted(ribbon, arm));
     line(cr, tinted(gilt, arm), 0.9, around(arm, 1.65, 1.8));
-    if (arm.isNear) line(cr, gilt, 0.9, around(arm, 0.5, 2));
+    if (arm.isNear) cord(cr, gilt, 0.7, around(arm, 0.5, 2.3));
 }
 
 /// The silk's long pleats, and the curled toe of a slipper.
@@ -68,11 +68,9 @@ void paintPleats(cairo_t* cr, const Figure& /*figure*/, const Limb& leg) {
                      {leg.at(to) + bone.x * aside, corner},
                      leg.at(mix(from, to, 0.6)) + bone.x * (aside + 0.1)});
     };
-    pleat(leg.upper, 0.3, 0.98, -2);
-    pleat(leg.lower, 1.1, 1.6, -2);
-    if (isCloseUp(cr)) {
-        pleat(leg.upper, 0.3, 0.98, 0.2);
-        pleat(leg.lower, 1.1, 1.6, 0.2);
+    for (const double aside : {-2.0, 0.2}) {
+        pleat(leg.upper, 0.3, 0.98, aside);
+        pleat(leg.lower, 1.1, 1.6, aside);
     }
     fill(cr, tinted(sheen, leg));
     leg.end.enter(cr);
@@ -87,7 +85,7 @@ Attire dancer() {
                       {.paint = vest, .from = 0.48, .puff = 0.4},
                       {.paint = ribbon, .from = 0.07, .to = 0.29, .puff = 0.7, .flare = -0.3}},
             .arms = {{.paint = vest, .from = 1.36, .puff = 0.25}},
-            .legs = {{.paint = gilt, .from = 1.7, .puff = 0.3},
+            .legs = {{.paint = gilt, .from = 1.6, .puff = 0.3},
                      {.paint = silk, .from = 1.5, .to = 1.85, .puff = 1.7, .flare = -2.2, .slack = 1},
                      {.paint = silk, .to = 1.62, .puff = 0.4, .flare = 1.2, .slack = 1}},
             .shoes = vest,

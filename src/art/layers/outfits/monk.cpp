@@ -46,15 +46,14 @@ void paintRope(cairo_t* cr, const Figure& figure) {
 }
 
 void paintBeads(cairo_t* cr, const Figure& figure) {
-    for (const Vec place : {Vec{1.1, 1.03}, {-0.62, 0.89}, {0.72, 0.92}, {-0.36, 0.78}, {0.4, 0.81}}) {
+    for (const Vec place : {Vec{-0.85, 1.02}, {1.1, 1.03}, {-0.62, 0.89}, {0.72, 0.92}, {-0.36, 0.78}, {0.4, 0.81}}) {
         stud(cr, beads, figure.torso.onFront(place.x, place.y), 1.05);
     }
     stud(cr, rope, figure.torso.onFront(0, 0.73), 1.35);
 }
 
 void paintArmRings(cairo_t* cr, const Figure& /*figure*/, const Limb& arm) {
-    for (const double place : {1.5, 1.72}) curve(cr, around(arm, place, 1.9));
-    stroke(cr, tinted(rope, arm), 0.7);
+    for (const double place : {1.5, 1.72}) line(cr, tinted(rope, arm), 0.7, around(arm, place, 1.9));
 }
 
 void paintBindings(cairo_t* cr, const Figure& /*figure*/, const Limb& leg) {
@@ -70,8 +69,8 @@ Attire monk() {
     return {.torso = {{.paint = linen, .puff = 0.4}},
             .neckline = Neckline{.width = 0.35, .bottom = 0.8},
             .arms = {{.paint = binding, .from = 1.32, .puff = 0.3},
-
-                     {.paint = linen, .to = 0.8, .puff = 0.3, .flare = 0.8, .slack = 1}},
+                     {.paint = robe, .from = 0.6, .to = 0.88, .puff = 0.8, .flare = 0.3, .slack = 1},
+                     {.paint = linen, .to = 0.72, .puff = 0.3, .flare = 0.8, .slack = 1}},
             .legs = {{.paint = binding, .from = 1.35, .puff = 0.3},
                      {.paint = linen, .to = 1.5, .puff = 0.4, .flare = 1.1, .slack = 1}},
             .shoes = binding,
@@ -79,7 +78,7 @@ Attire monk() {
             .onArms = paintArmRings,
             .onLegs = paintBindings,
             .ornaments = {beltTails(rope),
-                          loose(Skirt{.paint = robe, .length = 11, .opening = 0.62}),
+                          loose(Skirt{.paint = robe, .hem = rope, .length = 11, .opening = 0.62}),
                           hanging(Apron{.paint = robe, .border = rope, .length = 14}),
                           {Depth::Torso, paintRobe},
                           {Depth::Torso, paintRope},
