@@ -229,8 +229,27 @@ TEST(PictureCache, StaysInItsBudgetByDroppingWhatIsLongestUnused) {
         EXPECT_LE(cache.bytes(), 4 * pictureBytes);
     }
     EXPECT_EQ(artist.pixelsPainted * bytesPerPixel, 20 * pictureBytes);
-    EXPECT_TRUE(cache.hasPainted(tile(17)));
-    EXPECT_FALSE(cache.hasPainted(tile(16)));
+    EXPECT_TRUE(cache.pictureOf(tile(17)).awaitsUpload());
+    EXPECT_FALSE(cache.pictureOf(tile(16)).awaitsUpload());
+}
+
+TEST(PictureCache, SpreadsUploadsOverFramesAndTakesTheSmallestFirst) {
+    const PlainArtist artist;
+    const Window window = unseenWindow();
+    PictureCache cache(artist);
+    const std::array tiles{Tile{&haze, 0, 1, 0, 0}, Tile{&haze, 1, 1, 0, 0}, Tile{&flag, 0, 1, 0, 0}};
+    const auto readyAfterAFrame = [&] {
+        for (const Tile& tile : tiles) {
+            if (const auto& painting = cache.pictureOf(tile).painting()) painting->finish();
+        }
+        cache.trim(cache.bytes());
+        cache.uploadAhead(window.renderer(), 1);
+        return std::ranges::count_if(tiles, [&](const Tile& tile) { return cache.hasReady(tile); });
+    };
+    EXPECT_EQ(readyAfterAFrame(), 1);
+    EXPECT_TRUE(cache.hasReady(tiles.back()));
+    EXPECT_EQ(readyAfterAFrame(), 2);
+    EXPECT_EQ(readyAfterAFrame(), 3);
 }
 
 } // namespace

@@ -36,12 +36,12 @@ Picture::Picture(std::function<Bitmap()> paint, std::optional<Box> shown)
       shown_(shown) {}
 
 std::size_t Picture::bytes() const {
-    const Box bounds = painting_ && painting_->isDone() ? boundsOf(painting_->product()) : bounds_;
+    const Box bounds = awaitsUpload() ? boundsOf(painting_->product()) : bounds_;
     return static_cast<std::size_t>(bounds.width() * bounds.height()) * bytesPerPixel;
 }
 
 void Picture::draw(SDL_Renderer* renderer, const Placement& placement) {
-    if (painting_) upload(renderer, std::exchange(painting_, nullptr)->product());
+    upload(renderer);
     // The software renderer would scale all of a stretched picture, however little of it shows.
     const Box inSight = wholePixelsAround(placement.partInSight()).grown({1, 1});
     const Box part = bounds_.within(shown_.value_or(bounds_)).within(inSight);
@@ -56,7 +56,9 @@ void Picture::draw(SDL_Renderer* renderer, const Placement& placement) {
     SDL_RenderCopyExF(renderer, texture_.get(), &source, &target, -transform.angle, &pivot, flipOf(transform.scale));
 }
 
-void Picture::upload(SDL_Renderer* renderer, Bitmap& bitmap) {
+void Picture::upload(SDL_Renderer* renderer) {
+    if (!painting_) return;
+    Bitmap bitmap = std::move(std::exchange(painting_, nullptr)->product());
     if (bitmap.pixels.empty()) return;
     texture_.reset(SDL_CreateTexture(renderer, pixelFormat, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
     require(texture_ != nullptr, "cannot make a texture");

@@ -20,23 +20,23 @@ struct Placement {
     Box partInSight() const;
 };
 
-/// A bitmap that some thread paints, and that becomes a texture when it is first drawn.
+/// A bitmap that some thread paints, and that becomes a texture by the time it is first drawn.
 class Picture {
 public:
     /// Given `shown`, only those of the bitmap's pixels are drawn; the ones around them serve filtering.
     explicit Picture(std::function<Bitmap()> paint, std::optional<Box> shown = {});
 
-    /// None once the picture has been drawn.
+    /// None once the picture has been uploaded.
     const std::shared_ptr<Order<Bitmap>>& painting() const { return painting_; }
-    bool isPainted() const { return !painting_ || painting_->isDone(); }
+    bool awaitsUpload() const { return painting_ && painting_->isDone(); }
     /// The memory that it takes, which is none until it is painted.
     std::size_t bytes() const;
 
-    /// Waits for the painting if need be.
+    // These wait for the painting if need be.
+    void upload(SDL_Renderer* renderer);
     void draw(SDL_Renderer* renderer, const Placement& placement);
 
 private:
-    void upload(SDL_Renderer* renderer, Bitmap& bitmap);
     void applyTint(const Tint& tint);
 
     std::shared_ptr<Order<Bitmap>> painting_;

@@ -47,9 +47,9 @@ Picture& PictureCache::pictureOf(Disc circle) {
     return findOrAdd(circle, [&] { return Picture([=] { return disc(circle.radius); }); });
 }
 
-bool PictureCache::hasPainted(const Tile& tile) const {
+bool PictureCache::hasReady(const Tile& tile) const {
     const auto found = entries_.find(tile);
-    return found != entries_.end() && found->second.picture.isPainted();
+    return found != entries_.end() && !found->second.picture.painting();
 }
 
 void PictureCache::paintNow(const Picture& picture) {
@@ -58,6 +58,19 @@ void PictureCache::paintNow(const Picture& picture) {
 
 void PictureCache::paintAhead(const Picture& picture) {
     if (awaitsAPainter(picture)) ahead_.doNext(picture.painting());
+}
+
+void PictureCache::uploadAhead(SDL_Renderer* renderer, std::size_t budget) {
+    std::vector<Picture*> painted;
+    for (auto& [subject, entry] : entries_) {
+        if (entry.lastUsed + 1 == frame_ && entry.picture.awaitsUpload()) painted.push_back(&entry.picture);
+    }
+    std::ranges::sort(painted, {}, &Picture::bytes);
+    for (std::size_t spent = 0; Picture * picture : painted) {
+        if (spent >= budget) break;
+        spent += picture->bytes();
+        picture->upload(renderer);
+    }
 }
 
 void PictureCache::trim(std::size_t budget) {

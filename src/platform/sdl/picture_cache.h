@@ -33,13 +33,17 @@ public:
     Picture& pictureOf(const Tile& tile);
     Picture& pictureOf(std::string_view line, const Font& font, float scale);
     Picture& pictureOf(Disc circle);
-    bool hasPainted(const Tile& tile) const;
+    /// Painted and uploaded, so that drawing it costs next to nothing.
+    bool hasReady(const Tile& tile) const;
 
     /// For a picture that this frame waits for.
     void paintNow(const Picture& picture);
     /// For one that a later frame may want. The last to be asked for is painted first.
     void paintAhead(const Picture& picture);
 
+    /// Begins a frame by uploading what the last one asked for and has been painted since: the smallest first, until
+    /// `budget` bytes are spent, so that a screenful of new tiles is spread over several frames.
+    void uploadAhead(SDL_Renderer* renderer, std::size_t budget);
     /// Ends a frame by dropping the longest unused pictures until the rest fit in `budget` bytes. Those that this
     /// frame asked for always stay.
     void trim(std::size_t budget);

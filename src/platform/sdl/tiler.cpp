@@ -32,7 +32,7 @@ void Tiler::draw(const Sprite& sprite, int picture, float scale, const Placement
         paintAhead(grid.tilesOver(inSight, later % (sprite.frames * sprite.picturesPerFrame)));
     }
     for (const Tile& tile : grid.tilesOver(inSight, picture)) {
-        if (!cache_.hasPainted(tile) && drawStandIn(grid, tile, placement)) {
+        if (!cache_.hasReady(tile) && drawStandIn(grid, tile, placement)) {
             paintAhead({tile});
         } else {
             drawTile(tile, placement);
@@ -52,12 +52,12 @@ void Tiler::drawTile(const Tile& tile, Placement placement) {
 }
 
 bool Tiler::drawStandIn(const TileGrid& grid, const Tile& tile, Placement placement) {
-    if (grid.isOnePiece() || placement.transform.angle != 0) return false;
+    if (placement.transform.angle != 0) return false;
     const Box area = grid.pixelsOf(tile).scaled(1.0 / tile.scale);
     placement.clip = placement.clip.within(snapped(area, placement.transform));
     for (const float scale : recentScales_) {
         const auto others = TileGrid(*tile.sprite, scale).tilesOver(placement.partInSight(), tile.picture);
-        if (!std::ranges::all_of(others, [&](const Tile& other) { return cache_.hasPainted(other); })) continue;
+        if (!std::ranges::all_of(others, [&](const Tile& other) { return cache_.hasReady(other); })) continue;
         for (const Tile& other : others) drawTile(other, placement);
         return true;
     }

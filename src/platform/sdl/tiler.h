@@ -8,7 +8,7 @@
 namespace ember::sdl {
 
 /// Draws a sprite as those of its tiles that are in sight, and sees to it that frames seldom wait for a painter: what
-/// may come into sight next is painted ahead, and a tile of a large picture that is not ready at a new scale is shown
+/// may come into sight next is painted ahead, and a tile that is not ready at a new scale is shown
 /// from an earlier scale until it is.
 class Tiler {
 public:
@@ -20,7 +20,7 @@ public:
 private:
     void paintAhead(const std::vector<Tile>& tiles);
     void drawTile(const Tile& tile, Placement placement);
-    /// False if no other scale has all of the tile's area painted.
+    /// False if no other scale has all of the tile's area ready.
     bool drawStandIn(const TileGrid& grid, const Tile& tile, Placement placement);
     void remember(float scale);
 

@@ -8,8 +8,11 @@
 namespace ember::sdl {
 namespace {
 
-/// The cache holds as many pixels as this many ports: 49 MB at 1280 x 720.
-constexpr double portsCached = 14;
+/// The cache holds as many pixels as this many ports: 44 MB at 1280 x 720.
+constexpr double portsCached = 12;
+
+/// And this many are uploaded in a frame before they are needed, which takes about a millisecond.
+constexpr double portsUploadedAhead = 0.25;
 
 constexpr int framesToSettle = roomSpeed / 4;
 
@@ -20,6 +23,10 @@ constexpr double largestEnlargement = 8;
 constexpr double enlargementSteps = 100;
 
 constexpr double largestDiscRadius = 512;
+
+std::size_t bytesOf(double count, const Box& port) {
+    return static_cast<std::size_t>(count * port.width() * port.height()) * bytesPerPixel;
+}
 
 /// Rounded to a float, so that the rounding errors in a moving view's width never make it a new scale.
 double zoomOf(const Box& visible, const Box& port) {
@@ -44,13 +51,13 @@ void WindowCanvas::begin() {
     framesSinceResize_ = port == port_ ? std::min(framesSinceResize_ + 1, framesToSettle) : 0;
     port_ = port;
     if (framesSinceResize_ == framesToSettle) settledPort_ = port;
+    cache_.uploadAhead(window_.renderer(), bytesOf(portsUploadedAhead, settledPort_));
     look(Box::sized({}, portSize));
 }
 
 void WindowCanvas::finish() {
     list_.render(window_.renderer());
-    const double portPixels = settledPort_.width() * settledPort_.height();
-    cache_.trim(static_cast<std::size_t>(portsCached * portPixels) * bytesPerPixel);
+    cache_.trim(bytesOf(portsCached, settledPort_));
 }
 
 void WindowCanvas::look(const Box& visible) {
