@@ -1,6 +1,19 @@
 #include "platform/sdl/workers.h"
 
+#include <sched.h>
+
 namespace ember::sdl {
+namespace {
+
+/// Linux tends to wake a thread on the waker's own core and to run it at once, which would hold up the frame.
+void neverPushAhead() {
+#ifdef SCHED_BATCH
+    const sched_param noPriority{};
+    sched_setscheduler(0, SCHED_BATCH, &noPriority);
+#endif
+}
+
+} // namespace
 
 Workers::Workers(unsigned count) {
     while (threads_.size() < count) threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
@@ -19,6 +32,7 @@ void Workers::doNext(const std::shared_ptr<Job>& job) {
 }
 
 void Workers::work(const std::stop_token& stop) {
+    neverPushAhead();
     while (true) {
         std::unique_lock lock(mutex_);
         queued_.wait(lock, stop, [this] { return !queue_.empty(); });
