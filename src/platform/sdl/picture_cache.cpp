@@ -57,7 +57,12 @@ void PictureCache::paintNow(const Picture& picture) {
 }
 
 void PictureCache::paintAhead(const Picture& picture) {
-    if (awaitsAPainter(picture)) ahead_.doNext(picture.painting());
+    if (awaitsAPainter(picture)) toPaintAhead_.push_back(picture.painting());
+}
+
+void PictureCache::startPaintingAhead() {
+    for (const auto& job : toPaintAhead_) ahead_.doNext(job);
+    toPaintAhead_.clear();
 }
 
 void PictureCache::uploadAhead(SDL_Renderer* renderer, std::size_t budget) {

@@ -40,6 +40,8 @@ public:
     void paintNow(const Picture& picture);
     /// For one that a later frame may want. The last to be asked for is painted first.
     void paintAhead(const Picture& picture);
+    /// Sets the painters to those. Until a frame is drawn, they would compete with it for the cores and for the heap.
+    void startPaintingAhead();
 
     /// Begins a frame by uploading what the last one asked for and has been painted since: the smallest first, until
     /// `budget` bytes are spent, so that a screenful of new tiles is spread over several frames.
@@ -63,6 +65,7 @@ private:
     const Artist& artist_;
     std::map<Subject, Entry> entries_;
     std::uint64_t frame_ = 0;
+    std::vector<std::shared_ptr<Job>> toPaintAhead_;
     // Two crews, so that what a frame waits for never queues behind what it does not.
     Workers urgent_;
     Workers ahead_;

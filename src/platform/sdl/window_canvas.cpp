@@ -58,6 +58,7 @@ void WindowCanvas::begin() {
 void WindowCanvas::finish() {
     list_.render(window_.renderer());
     cache_.trim(bytesOf(portsCached, settledPort_));
+    cache_.startPaintingAhead();
 }
 
 void WindowCanvas::look(const Box& visible) {
