@@ -30,7 +30,8 @@ soak:
 # Only the figures go to the standard output. FIGURES is one of start, tour, steps and paint; without it, all are taken.
 bench:
 	@(scripts/setup.sh test && $(call build,release,bench)) >&2
-	@$(if $(DISPLAY)$(WAYLAND_DISPLAY),,SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24') \
+	@XDG_DATA_HOME='$(CURDIR)/build/bench-data' \
+		$(if $(DISPLAY)$(WAYLAND_DISPLAY),,SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24') \
 		build/release/bench $(FIGURES)
 
 gallery:

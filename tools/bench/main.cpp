@@ -1,6 +1,8 @@
 // Prints the game's figures, one `name value` line each. Remarks go to the standard error.
 //     bench [start|tour|steps|paint]
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <exception>
 #include <iomanip>
@@ -24,15 +26,15 @@ void printTour() {
     print("peak_memory_mb", figures.peakMegabytes);
 }
 
-/// All of them, if `only` is empty. False if there is no such group.
-bool printFigures(const char* program, std::string_view only) {
-    bool known = false;
-    const auto wanted = [&](std::string_view group) { return (only.empty() || only == group) && (known = true); };
+constexpr std::array<std::string_view, 4> groups{"start", "tour", "steps", "paint"};
+
+/// All of them, if `only` is empty.
+void printFigures(const char* program, std::string_view only) {
+    const auto wanted = [only](std::string_view group) { return only.empty() || only == group; };
     if (wanted("start")) print("startup_ms", startUpTime(program).count());
     if (wanted("tour")) printTour();
     if (wanted("steps")) print("steps_per_second", stepsPerSecond());
     if (wanted("paint")) print("fighter_paint_ms", fighterPaintTime().count(), 2);
-    return known;
 }
 
 } // namespace
@@ -44,7 +46,9 @@ int main(int argc, char** argv) {
         const std::string_view argument = argc > 1 ? argv[1] : "";
         if (argument == firstFrameOption) {
             showFirstFrame();
-        } else if (argc > 2 || !printFigures(argv[0], argument)) {
+        } else if (argc == 1 || (argc == 2 && std::ranges::count(groups, argument) == 1)) {
+            printFigures(argv[0], argument);
+        } else {
             std::cerr << "usage: bench [start|tour|steps|paint]\n";
             return 2;
         }
