@@ -10,6 +10,7 @@ namespace ember::testing {
 
 WholeGame::WholeGame(const Launch& launch) : HeadlessGame(launch.controlsCard ? &card : nullptr) {
     if (launch.settings) storage.files["Save.sav"] = *launch.settings;
+    clock.nanoseconds = launch.time;
     assembleEmberfist(game);
     step();
 }

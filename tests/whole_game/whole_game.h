@@ -11,6 +11,7 @@ namespace ember::testing {
 struct Launch {
     std::optional<std::string> settings; ///< what "Save.sav" holds; nothing for a first run
     bool controlsCard = true;            ///< otherwise `adverts` records the requests, and nothing covers the game
+    std::uint64_t time = 0;              ///< on the clock, which seeds the dice
 };
 
 /// A base class only so that the card is built before the game that holds on to it.

@@ -2,29 +2,22 @@
 
 #include <stdexcept>
 
-#include "app/emberfist.h"
-#include "core/director.h"
-#include "frontend/controls_card.h"
 #include "frontend/pause_menu.h"
-#include "frontend/selection_screen.h"
 #include "monkey.h"
 #include "opponents/opponents.h"
 #include "roster/roster.h"
 #include "watchdog.h"
+#include "whole_game/whole_game.h"
 
 namespace ember::soak {
 namespace {
 
 class Run {
 public:
-    explicit Run(std::uint64_t seed) : seed_(seed), monkey_(hands_, seed) {
-        hands_.clock.nanoseconds = seed;
-        assembleEmberfist(game_);
-    }
+    explicit Run(std::uint64_t seed) : seed_(seed), hands_({.time = seed}), monkey_(hands_, seed) {}
 
     std::uint64_t play() {
         try {
-            step();
             if (isFight(seed_)) {
                 fight();
             } else {
@@ -60,8 +53,9 @@ private:
         step();
         Globals& global = game_.global;
         const std::size_t pairing = seed_ % seedsPerRound - browsingRuns;
-        global.player1Character = playerFighters()[pairing / tournamentLength];
-        global.player2Character = tournamentOpponents()[pairing % tournamentLength];
+        const auto opponents = tournamentOpponents();
+        global.player1Character = playerFighters().at(pairing / opponents.size());
+        global.player2Character = opponents[pairing % opponents.size()];
         for (Real* setting : {&global.hairNumber, &global.ropaNumber, &global.special1, &global.special2}) {
             *setting = double(monkey_.below(7)) - 1;
         }
@@ -88,8 +82,7 @@ private:
     }
 
     std::uint64_t seed_;
-    ControlsCard adverts_;
-    testing::HeadlessGame hands_{&adverts_};
+    testing::WholeGame hands_;
     Game& game_ = hands_.game;
     Monkey monkey_;
     Watchdog watchdog_;
