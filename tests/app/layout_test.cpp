@@ -18,7 +18,9 @@ TEST(Layout, EverySpecialsNameSitsCentredBetweenItsControls) {
     WholeGame g;
     const double middle = (g.placeOf(objSpecial1Minus).x + g.placeOf(objSpecial1Plus).x) / 2;
     for (int choice = 0; choice < 5; ++choice) {
-        for (const auto& label : g.draw().lines) {
+        const auto labels = g.draw().lines;
+        ASSERT_EQ(labels.size(), 2U);
+        for (const auto& label : labels) {
             EXPECT_NEAR((label.corner.x + rightEndOf(label)) / 2, middle, 7) << label.text;
         }
         g.press(objSpecial1Plus);
@@ -30,7 +32,9 @@ TEST(Layout, TheCreditsKeepToTheirColumn) {
     WholeGame g;
     g.press(objCredits);
     g.draw();
-    for (const auto& line : g.draw().lines) EXPECT_LT(rightEndOf(line), 430) << line.text;
+    const auto lines = g.draw().lines;
+    ASSERT_FALSE(lines.empty());
+    for (const auto& line : lines) EXPECT_LT(rightEndOf(line), 430) << line.text;
 }
 
 } // namespace

@@ -78,6 +78,7 @@ TEST(Director, KnockOutEndsTheWinnersCloseUp) {
     Fight fight;
     fight.tap(Key::Z);
     fight.step(5);
+    ASSERT_EQ(fight.mode(), WorldMode::PlayerCloseUp);
     fight.computer().hp = 0;
     fight.step();
     EXPECT_EQ(fight.mode(), WorldMode::Fight);
@@ -144,7 +145,7 @@ TEST(Director, KiBarLapsInRedOrangeAndYellow) {
         const auto filled =
             std::ranges::find(boxes, Box{barLeft, 7, barLeft + barWidth * share, 11}, &RecordingCanvas::DrawnBox::box);
         const auto topmost =
-            std::ranges::find_if(filled, boxes.end(), [&](const auto& each) { return each.tint.blend == color; });
+            std::ranges::find(filled, boxes.end(), color, [](const auto& each) { return each.tint.blend; });
         ASSERT_NE(topmost, boxes.end()) << ki;
         EXPECT_EQ(topmost->box, filled->box) << ki;
     }

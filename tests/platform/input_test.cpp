@@ -33,8 +33,8 @@ TEST_F(InputTest, TapShorterThanAStepIsAPressAndThenARelease) {
 }
 
 TEST_F(InputTest, TapsThatPileUpInAStallDoNotActForLong) {
-    std::vector<InputEvent> events;
-    for (int change = 0; change < 41; ++change) events.emplace_back(KeyEvent{Key::R, change % 2 == 0});
+    std::vector<InputEvent> events(41);
+    for (std::size_t change = 0; change < events.size(); ++change) events[change] = KeyEvent{Key::R, change % 2 == 0};
     step(events);
     EXPECT_EQ(watch(input[Key::R], 6), "PRPHHH");
 }
