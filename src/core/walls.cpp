@@ -18,7 +18,7 @@ void placeWall(Room& room, const Box& solid, Vec origin) {
 
 void placeWalls(Room& room) {
     const Box in = arena::inside;
-    const Box out = Box::around(in.centre(), in.size() + Vec{thickness, thickness} * 2);
+    const Box out = in.grown({thickness, thickness});
     // A ki blast bursts at the origin of what it strikes, so a wall's is on its face, as high as blasts fly.
     const double blastHeight = arena::standingY - 5;
     placeWall(room, {out.left, in.bottom, out.right, out.bottom}, {in.centre().x, in.bottom});

@@ -4,7 +4,7 @@
 
 #include "core/fighter_kind.h"
 
-// Further move sets for player one's side. No fighter has them, but any move of theirs works in the slot of any.
+// Further move sets for player one's side. No fighter has a whole one, but any move of theirs works in the slot of any.
 
 namespace ember {
 

@@ -5,7 +5,8 @@
 
 namespace ember {
 
-/// An on-screen stick whose knob follows a touch. Its measures are those of the screen layer.
+/// An on-screen stick whose knob follows a touch. It is only for show: the virtual keys beneath it do the steering. Its
+/// measures are those of the screen layer.
 class Joystick {
 public:
     Joystick(Vec centre, double radius) : centre_(centre), radius_(radius) {}
@@ -13,13 +14,10 @@ public:
     void step(const Input& input, const Box& visibleScreen);
     void draw(Pen& pen) const;
 
-    /// At most 1 long.
-    Vec deflection() const { return deflection_; }
-
 private:
     Vec centre_;
     double radius_;
-    Vec deflection_;
+    Vec deflection_; ///< at most 1 long
 };
 
 } // namespace ember

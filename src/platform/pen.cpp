@@ -38,7 +38,7 @@ void Pen::text(std::string_view text, Vec corner, Color color) {
 void Pen::healthBar(const HealthBar& bar, double amount) {
     const double share = std::clamp(amount / 100, 0.0, 1.0);
     const Box whole = between(bar.from, bar.to);
-    canvas_.fillBox(Box::around(whole.centre(), whole.size() + Vec{barBorder, barBorder} * 2), {black});
+    canvas_.fillBox(whole.grown({barBorder, barBorder}), {black});
     canvas_.fillBox(whole, {bar.background});
     if (share == 0) return;
     canvas_.fillBox(between(bar.from, {std::lerp(bar.from.x, bar.to.x, share), bar.to.y}),

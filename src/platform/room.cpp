@@ -92,7 +92,7 @@ void Room::step(std::span<const Notification> notifications) {
     sendKeyPresses();
     sendPointerEvents();
 
-    // A timer or a button that leaves the room leaves it at once; the steps, once begun, play out.
+    // After a timer or a button has asked to leave the room, nothing in it steps; the steps, once begun, play out.
     if (!runtime.leavingRoom()) {
         forEachInstance([](Instance& instance) { instance.onStep(); });
         forEachInstance([](Instance& instance) { instance.moveTo(instance.position() + instance.speed); });

@@ -42,7 +42,8 @@ public:
     /// Holds instances that outlive every room change, until the game is restarted. It steps first and is never drawn.
     Room& lastingRoom() const { return *lastingRoom_; }
 
-    // The room changes before the next step, so a room has always stepped before it is drawn. The last request counts.
+    // The room changes as the next step begins, and the last request counts. A room has stepped before it is first
+    // drawn, unless it opens behind an advert.
     void goTo(RoomId id) { nextRoom_ = id; }
     /// From the last room there is nowhere to go.
     void goToNextRoom();
