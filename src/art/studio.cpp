@@ -56,6 +56,20 @@ void Studio::paintInto(cairo_t* cr, const Sprite& sprite, double frame) const {
     found->second(cr, frame);
 }
 
+void Studio::place(cairo_t* cr, const Sprite& sprite, double frame, const Transform& transform, double alpha) const {
+    const Saved saved(cr);
+    cairo_translate(cr, transform.position.x, transform.position.y);
+    cairo_rotate(cr, -transform.angle * pi / 180);
+    cairo_scale(cr, transform.scale.x, transform.scale.y);
+    rectangle(cr, sprite.extent);
+    cairo_clip(cr);
+    // A painter may erase, and must then erase only its own picture.
+    cairo_push_group(cr);
+    paintInto(cr, sprite, frame);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, alpha);
+}
+
 Bitmap Studio::paint(const Sprite& sprite, double frame, double scale, const Box& part) const {
     return painted(part, scale, [&](cairo_t* cr) { paintInto(cr, sprite, frame); });
 }

@@ -34,16 +34,7 @@ public:
     }
 
     void drawSprite(const Sprite& sprite, int picture, const Transform& transform, const Tint& tint) override {
-        const art::Saved saved(cr_);
-        cairo_translate(cr_, transform.position.x, transform.position.y);
-        cairo_rotate(cr_, -transform.angle * art::pi / 180);
-        cairo_scale(cr_, transform.scale.x, transform.scale.y);
-        art::rectangle(cr_, sprite.extent);
-        cairo_clip(cr_);
-        cairo_push_group(cr_);
-        studio_.paintInto(cr_, sprite, double(picture) / sprite.picturesPerFrame);
-        cairo_pop_group_to_source(cr_);
-        cairo_paint_with_alpha(cr_, tint.alpha);
+        studio_.place(cr_, sprite, double(picture) / sprite.picturesPerFrame, transform, tint.alpha);
     }
 
     void drawLine(std::string_view line, Vec corner, const Font& font, Color color) override {

@@ -11,6 +11,7 @@
 #include "core/director.h"
 #include "figures.h"
 
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks): the library owns the benchmarks that it registers.
 namespace ember::bench {
 namespace {
 
@@ -92,3 +93,4 @@ Milliseconds fighterPaintTime() {
 }
 
 } // namespace ember::bench
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)

@@ -33,18 +33,7 @@ Sheet::~Sheet() {
 }
 
 void Sheet::place(const Sprite& sprite, double frame, const Transform& transform) {
-    cairo_t* cr = context();
-    const art::Saved saved(cr);
-    cairo_translate(cr, transform.position.x, transform.position.y);
-    cairo_rotate(cr, -transform.angle * art::pi / 180);
-    cairo_scale(cr, transform.scale.x, transform.scale.y);
-    art::rectangle(cr, sprite.extent);
-    cairo_clip(cr);
-    // A painter may erase, and must then erase only its own picture.
-    cairo_push_group(cr);
-    studio_.paintInto(cr, sprite, frame);
-    cairo_pop_group_to_source(cr);
-    cairo_paint(cr);
+    studio_.place(context(), sprite, frame, transform);
 }
 
 void Sheet::caption(std::string_view text, Vec at, double size) {
