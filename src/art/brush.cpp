@@ -1,5 +1,6 @@
 #include "art/brush.h"
 
+#include <array>
 #include <cmath>
 
 #include "platform/split_mix.h"
@@ -17,12 +18,56 @@ void useGradient(cairo_t* cr, cairo_pattern_t* gradient, std::initializer_list<S
 
 } // namespace
 
+double wrapped(double value) {
+    return value - std::floor(value);
+}
+
+double easedOut(double t) {
+    return 1 - std::pow(1 - t, 3);
+}
+
+double swell(double t) {
+    return std::sin(t * pi);
+}
+
+Vec unit(Vec offset) {
+    const double size = length(offset);
+    return size < tolerance ? Vec{0, 1} : offset * (1 / size);
+}
+
+Vec headingAt(std::span<const Vec> path, std::size_t index) {
+    return unit(path[std::min(index + 1, path.size() - 1)] - path[index == 0 ? 0 : index - 1]);
+}
+
 Vec polar(double radius, double radians) {
     return {radius * std::cos(radians), radius * std::sin(radians)};
 }
 
 double Scatter::between(double low, double high) {
     return mix(low, high, static_cast<double>(splitMix(state_) >> 11U) * 0x1p-53);
+}
+
+Placed::Placed(cairo_t* cr, Vec origin, double radians, Vec scale) : saved_(cr) {
+    cairo_translate(cr, origin.x, origin.y);
+    cairo_rotate(cr, radians);
+    cairo_scale(cr, scale.x, scale.y);
+}
+
+Box tileOf(cairo_t* cr) {
+    Box tile;
+    cairo_clip_extents(cr, &tile.left, &tile.top, &tile.right, &tile.bottom);
+    return tile;
+}
+
+bool shows(cairo_t* cr, const Box& box) {
+    return tileOf(cr).overlaps(box);
+}
+
+void around(cairo_t* cr, int count, double firstRadians, const std::function<void()>& draw) {
+    for (int i = 0; i < count; ++i) {
+        const Placed placed(cr, {}, firstRadians + i * turn / count);
+        draw();
+    }
 }
 
 void use(cairo_t* cr, Paint paint) {
@@ -46,10 +91,7 @@ void circle(cairo_t* cr, Vec centre, double radius) {
 void ellipse(cairo_t* cr, Vec centre, Vec radii, double radians) {
     // A scale of 0 would put the context into an error state for good.
     if (radii.x < tolerance || radii.y < tolerance) return;
-    const Saved saved(cr);
-    cairo_translate(cr, centre.x, centre.y);
-    cairo_rotate(cr, radians);
-    cairo_scale(cr, radii.x, radii.y);
+    const Placed placed(cr, centre, radians, radii);
     circle(cr, {}, 1);
 }
 
@@ -85,6 +127,18 @@ void polygon(cairo_t* cr, std::initializer_list<Vec> points) {
     polygon(cr, std::span(points));
 }
 
+void hexagon(cairo_t* cr, Vec centre, double radius) {
+    std::array<Vec, 6> corners;
+    for (double place = 0.5; Vec & corner : corners) corner = centre + polar(radius, place++ * turn / 6);
+    polygon(cr, corners);
+}
+
+void spike(cairo_t* cr, Vec from, Vec to, double width, double waist) {
+    const Vec widest = mix(from, to, waist);
+    const Vec side = across(unit(to - from)) * (width / 2);
+    polygon(cr, {from, widest + side, to, widest - side});
+}
+
 void fill(cairo_t* cr, Paint paint) {
     use(cr, paint);
     cairo_fill(cr);
@@ -94,6 +148,28 @@ void stroke(cairo_t* cr, Paint paint, double width) {
     use(cr, paint);
     cairo_set_line_width(cr, width);
     cairo_stroke(cr);
+}
+
+void fillAndKeep(cairo_t* cr, Paint paint) {
+    use(cr, paint);
+    cairo_fill_preserve(cr);
+}
+
+void strokeAndKeep(cairo_t* cr, Paint paint, double width) {
+    use(cr, paint);
+    cairo_set_line_width(cr, width);
+    cairo_stroke_preserve(cr);
+}
+
+void block(cairo_t* cr, const Box& box, Paint paint) {
+    rectangle(cr, box);
+    fill(cr, paint);
+}
+
+void block(cairo_t* cr, const Box& box, Paint top, Paint bottom) {
+    useLinear(cr, {0, box.top}, {0, box.bottom}, {{0, top}, {1, bottom}});
+    rectangle(cr, box);
+    cairo_fill(cr);
 }
 
 void glow(cairo_t* cr, Vec centre, double radius, Paint paint) {

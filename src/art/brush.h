@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <numbers>
 #include <span>
@@ -14,6 +15,7 @@
 namespace ember::art {
 
 inline constexpr double pi = std::numbers::pi;
+inline constexpr double turn = 2 * pi;
 
 /// A colour with its opacity, each channel from 0 to 1.
 struct Paint {
@@ -48,8 +50,41 @@ constexpr double smoothed(double t) {
     return t * t * (3 - 2 * t);
 }
 
+/// The part of `value` after the point.
+double wrapped(double value);
+/// Fast at first, then settling.
+double easedOut(double t);
+/// Rises from 0 to 1 and falls back as `t` goes from 0 to 1.
+double swell(double t);
+
 /// The offset of `radius` pixels at `radians` clockwise from the right.
 Vec polar(double radius, double radians);
+/// One pixel along `offset`, or downward if that has no length.
+Vec unit(Vec offset);
+/// The way that a path runs at one of its points.
+Vec headingAt(std::span<const Vec> path, std::size_t index);
+
+constexpr double dot(Vec a, Vec b) {
+    return a.x * b.x + a.y * b.y;
+}
+
+/// A quarter turn counter-clockwise: from down to the right.
+constexpr Vec across(Vec along) {
+    return {along.y, -along.x};
+}
+
+/// The point at `t` along a curve that is drawn toward `pull`.
+constexpr Vec onCurve(Vec from, Vec pull, Vec to, double t) {
+    return mix(mix(from, pull, t), mix(pull, to, t), t);
+}
+
+/// Reads between values spread evenly from 0 to 1.
+template <typename Values>
+auto spreadAt(const Values& values, double t) {
+    const double place = t * static_cast<double>(values.size() - 1);
+    const auto index = static_cast<std::size_t>(place);
+    return mix(values[index], values[std::min(index + 1, values.size() - 1)], place - static_cast<double>(index));
+}
 
 /// Scatter that is the same every time, so that a picture repainted at another scale or in parts is the same picture.
 class Scatter {
@@ -74,6 +109,23 @@ private:
     cairo_t* cr_;
 };
 
+/// Paints about `origin`, scaled and then turned clockwise, until the end of the scope.
+class Placed {
+public:
+    Placed(cairo_t* cr, Vec origin, double radians = 0, Vec scale = {1, 1});
+    Placed(cairo_t* cr, Vec origin, double radians, double scale) : Placed(cr, origin, radians, {scale, scale}) {}
+
+private:
+    Saved saved_;
+};
+
+/// Repeats a drawing, evenly turned about the origin.
+void around(cairo_t* cr, int count, double firstRadians, const std::function<void()>& draw);
+
+/// The part of the picture that is being painted.
+Box tileOf(cairo_t* cr);
+bool shows(cairo_t* cr, const Box& box);
+
 struct Stop {
     double at; ///< 0 to 1 along the gradient
     Paint paint;
@@ -92,10 +144,21 @@ void polyline(cairo_t* cr, std::span<const Vec> points);
 void polyline(cairo_t* cr, std::initializer_list<Vec> points);
 void polygon(cairo_t* cr, std::span<const Vec> points);
 void polygon(cairo_t* cr, std::initializer_list<Vec> points);
+/// Standing on a corner.
+void hexagon(cairo_t* cr, Vec centre, double radius);
+/// A long diamond that is widest `waist` of the way along.
+void spike(cairo_t* cr, Vec from, Vec to, double width, double waist);
 
 // Each of these uses up the current path.
 void fill(cairo_t* cr, Paint paint);
 void stroke(cairo_t* cr, Paint paint, double width);
+
+// Each of these leaves the current path for another coat.
+void fillAndKeep(cairo_t* cr, Paint paint);
+void strokeAndKeep(cairo_t* cr, Paint paint, double width);
+
+void block(cairo_t* cr, const Box& box, Paint paint);
+void block(cairo_t* cr, const Box& box, Paint top, Paint bottom);
 
 /// A soft round light that fades to nothing at `radius`.
 void glow(cairo_t* cr, Vec centre, double radius, Paint paint);

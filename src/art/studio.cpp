@@ -56,16 +56,18 @@ void Studio::paintInto(cairo_t* cr, const Sprite& sprite, double frame) const {
     found->second(cr, frame);
 }
 
-void Studio::place(cairo_t* cr, const Sprite& sprite, double frame, const Transform& transform, double alpha) const {
-    const Saved saved(cr);
-    cairo_translate(cr, transform.position.x, transform.position.y);
-    cairo_rotate(cr, -transform.angle * pi / 180);
-    cairo_scale(cr, transform.scale.x, transform.scale.y);
+void Studio::place(cairo_t* cr, const Sprite& sprite, double frame, const Transform& transform, double alpha,
+                   Paint veil) const {
+    const Placed placed(cr, transform.position, -transform.angle * pi / 180, transform.scale);
+    if (!shows(cr, sprite.extent)) return;
     rectangle(cr, sprite.extent);
     cairo_clip(cr);
     // A painter may erase, and must then erase only its own picture.
     cairo_push_group(cr);
     paintInto(cr, sprite, frame);
+    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+    use(cr, veil);
+    cairo_paint(cr);
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, alpha);
 }

@@ -27,8 +27,9 @@ public:
 
     /// Paints into a context of the caller's. Throws `std::out_of_range`, naming the sprite, if it has no painter.
     void paintInto(cairo_t* cr, const Sprite& sprite, double frame) const;
-    /// The same as a host would show it: cut to its extent, placed, and laid over what is there.
-    void place(cairo_t* cr, const Sprite& sprite, double frame, const Transform& transform, double alpha = 1) const;
+    /// The same as a host would show it: cut to its extent, placed, and laid over what is there. `veil` glazes it.
+    void place(cairo_t* cr, const Sprite& sprite, double frame, const Transform& transform, double alpha = 1,
+               Paint veil = {.alpha = 0}) const;
 
     Bitmap paint(const Sprite& sprite, double frame, double scale, const Box& part) const override;
     Bitmap letter(std::string_view line, const Font& font, double scale) const override;

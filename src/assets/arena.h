@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/geometry.h"
 
 /// The measures of a fight room, shared by the rules that wall it in and the scenery that shows it.
@@ -20,5 +22,9 @@ inline constexpr double standingY = 770;
 inline constexpr Box fighterShape{-12, -24, 12, 22};
 
 inline constexpr int mapCount = 8;
+
+// The names of a map's two sprites: the room itself, and the backdrop of the selection screen.
+std::string sceneryName(int map);
+std::string previewName(int map);
 
 } // namespace ember::arena

@@ -1,5 +1,6 @@
 // The energy, sparks and dust of a fight. A row is a name, its frames, its shape and its extent.
 
+#include "assets/arena.h"
 #include "assets/catalogue.h"
 
 namespace ember {
@@ -150,8 +151,8 @@ std::vector<Sprite> sections::effectSprites() {
         show("sSpecialWall", 3, {-264, -158, 264, 158}),
         show("sFlash", 1, {0, 0, 18, 9}),
         show("sClash", 4, {-160, -60, 160, 60}),
-        // It stands in for a fighter's body, so it has a fighter's shape.
-        {"sTeleport", 1, {-12, -24, 12, 22}, {-34, -36, 34, 28}},
+        // It stands in for a fighter's body.
+        {"sTeleport", 1, arena::fighterShape, {-34, -36, 34, 28}},
     };
 }
 

@@ -15,6 +15,8 @@ std::string baseFaceName(std::size_t hairStyle, std::size_t outfit) {
 }
 
 std::string basePortraitName(std::size_t hairStyle, std::size_t outfit) {
+    // The look that each outfit wears, which is the number in its sprites' names: outfit 4 is drawn by `Ropa5Win`.
+    constexpr std::array<std::size_t, outfitCount> outfitLooks{0, 1, 2, 3, 5, 4, 6};
     return "BasePortrait" + std::to_string(hairStyle) + std::to_string(outfitLooks.at(outfit));
 }
 

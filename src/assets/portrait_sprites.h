@@ -23,9 +23,6 @@ inline constexpr auto portraitPrefixes =
     std::to_array<std::string_view>({"Boss1", "Boss2", "Boss5", "FinalBoss", "RealBoss", "Rogue", "Sting", "Telay",
                                      "White", "Nembra", "Primo", "Boss6"});
 
-/// The look that each outfit wears, which is the number in its sprites' names: outfit 4 is drawn by `Ropa5Win`.
-inline constexpr std::array<std::size_t, outfitCount> outfitLooks{0, 1, 2, 3, 5, 4, 6};
-
 /// `Hair<style>Ropa<look>Face`. Some choices borrow another's face.
 std::string baseFaceName(std::size_t hairStyle, std::size_t outfit);
 

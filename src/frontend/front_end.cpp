@@ -18,8 +18,8 @@ void startUp(Room& room) {
     game.global = {};
     loadSettings(game);
     for (int map = 0; map < arena::mapCount; ++map) {
-        game.global.mapas.push_back(&spriteNamed("Arena" + std::to_string(map)));
-        game.global.miniMapas.push_back(&spriteNamed("ArenaPreview" + std::to_string(map)));
+        game.global.mapas.push_back(&spriteNamed(arena::sceneryName(map)));
+        game.global.miniMapas.push_back(&spriteNamed(arena::previewName(map)));
     }
     game.lastingRoom().create<AdvertController>();
     game.goToNextRoom();

@@ -40,7 +40,7 @@ TEST(Arenas, TilesJoinIntoThePicturePaintedWhole) {
     constexpr Vec tileSize{arena::viewable.width() / 10, arena::viewable.height() / 10};
     const Studio studio;
     for (int map = 0; map < arena::mapCount; ++map) {
-        const Sprite& sprite = spriteNamed("Arena" + std::to_string(map));
+        const Sprite& sprite = spriteNamed(arena::sceneryName(map));
         const Bitmap whole = studio.paint(sprite, 0, scale, sprite.extent);
         for (int row = 0; row < 10; ++row) {
             for (int column = 0; column < 10; ++column) {

@@ -11,7 +11,7 @@ void writeFightView(const Gallery& gallery, int map) {
     constexpr double scale = 2.25;
     constexpr Box view = Box::around({arena::inside.centre().x, 720}, Vec{1280, 720} * (1 / scale));
     Sheet sheet(gallery, "arena" + std::to_string(map), view.size(), scale);
-    sheet.place(spriteNamed("Arena" + std::to_string(map)), 0, {{-view.left, -view.top}});
+    sheet.place(arena::sceneryName(map), 0, {{-view.left, -view.top}});
 }
 
 /// Two arenas a row, each whole and with its preview beside it.
@@ -20,10 +20,9 @@ void writeOverview(const Gallery& gallery) {
     constexpr Vec cell = whole.size() + Vec{920, 20};
     Sheet sheet(gallery, "arenas", {cell.x * 2, cell.y * arena::mapCount / 2}, 0.5);
     for (int map = 0; map < arena::mapCount; ++map) {
-        const int row = map / 2;
-        const Vec corner{cell.x * (map % 2), cell.y * row};
-        const Sprite& preview = spriteNamed("ArenaPreview" + std::to_string(map));
-        sheet.place(spriteNamed("Arena" + std::to_string(map)), 0, {corner - Vec{whole.left, whole.top}});
+        const Vec corner = cornerOf(map, 2, cell);
+        const Sprite& preview = spriteNamed(arena::previewName(map));
+        sheet.place(arena::sceneryName(map), 0, {corner - Vec{whole.left, whole.top}});
         sheet.place(preview, 0, {corner + Vec{whole.width() + 20 - preview.extent.left, 0}});
     }
 }

@@ -17,8 +17,7 @@ void writeLineUp(const Gallery& gallery, std::string_view name, std::string_view
     constexpr Vec cell{64, 84};
     Sheet sheet(gallery, name, {cell.x * columns, cell.y * 3}, 4);
     for (int i = 0; const std::string_view prefix : fighterPrefixes) {
-        const int row = i / columns;
-        const Vec origin{cell.x * (i++ % columns + 0.5), cell.y * row + 53};
+        const Vec origin = cornerOf(i++, columns, cell) + Vec{cell.x / 2, 53};
         const Sprite& sprite = spriteNamed(std::string(prefix).append(suffix));
         sheet.place(sprite, atEnd ? sprite.frames - 1 : 0, {origin});
         sheet.caption(prefix, origin + Vec{0, 27}, 3.5);
@@ -28,7 +27,7 @@ void writeLineUp(const Gallery& gallery, std::string_view name, std::string_view
 /// Every form in its stance, side by side and standing at the origin's height.
 void placeRank(Sheet& sheet, double spacing) {
     for (double x = spacing / 2; const std::string_view prefix : fighterPrefixes) {
-        sheet.place(spriteNamed(std::string(prefix) + "Idle"), 0, {{x, 0}});
+        sheet.place(std::string(prefix) + "Idle", 0, {{x, 0}});
         x += spacing;
     }
 }
@@ -53,7 +52,6 @@ void writeSilhouettes(const Gallery& gallery) {
 void writeInArenas(const Gallery& gallery) {
     constexpr double spacing = 39;
     constexpr Box strip{0, -46, spacing * fighterPrefixes.size(), 26};
-    constexpr double standing = arena::inside.bottom - art::floorY;
     Sheet sheet(gallery, "cast-in-arenas", {strip.width(), strip.height() * arena::mapCount}, 2.25);
     cairo_t* cr = sheet.context();
     for (int map = 0; map < arena::mapCount; ++map) {
@@ -61,8 +59,7 @@ void writeInArenas(const Gallery& gallery) {
         cairo_translate(cr, 0, map * strip.height() - strip.top);
         art::rectangle(cr, strip);
         cairo_clip(cr);
-        sheet.place(spriteNamed("Arena" + std::to_string(map)), 0,
-                    {{strip.centre().x - arena::inside.centre().x, -standing}});
+        sheet.place(arena::sceneryName(map), 0, {{strip.centre().x - arena::inside.centre().x, -arena::standingY}});
         placeRank(sheet, spacing);
     }
 }
@@ -87,7 +84,7 @@ void writeFittings(const Gallery& gallery) {
         for (Vec at{0, 48}; const std::string_view prefix : std::span(fighterPrefixes).subspan(first, rows)) {
             at.x = cell.x / 2;
             for (const auto& [suffix, frame] : poses) {
-                sheet.place(spriteNamed(std::string(prefix).append(suffix)), frame, {at});
+                sheet.place(std::string(prefix).append(suffix), frame, {at});
                 at.x += cell.x;
             }
             at.y += cell.y;
@@ -104,9 +101,7 @@ void writeExpressions(const Gallery& gallery) {
     for (int i = 0; const art::Expression& expression : {calm, serene, focused, smug, grinning, cheering, straining,
                                                          shouting, wincing, stunned, howling, senseless}) {
         cairo_t* cr = sheet.context();
-        const art::Saved saved(cr);
-        const int row = i / columns;
-        cairo_translate(cr, cell.x * (i++ % columns + 0.5), cell.y * row + 9);
+        const art::Placed placed(cr, cornerOf(i++, columns, cell) + Vec{cell.x / 2, 9});
         art::rectangle(cr, Box::sized({-cell.x / 2, -9}, cell));
         cairo_clip(cr);
         art::paintFighter(cr, look, art::bust(look.build, expression));

@@ -16,15 +16,6 @@ constexpr art::Paint brightGround = art::rgb(0xcfe0e8);
 constexpr double fightScale = 2.25;
 constexpr Vec page{710, 640};
 
-void ground(Sheet& sheet, const Box& area, art::Paint paint) {
-    art::rectangle(sheet.context(), area);
-    art::fill(sheet.context(), paint);
-}
-
-void place(Sheet& sheet, std::string_view name, double frame, const Transform& transform) {
-    sheet.place(spriteNamed(name), frame, transform);
-}
-
 /// Frames run like lines of text, on dark and bright ground by turns.
 void writeFrames(const Gallery& gallery) {
     std::unique_ptr<Sheet> sheet;
@@ -40,8 +31,9 @@ void writeFrames(const Gallery& gallery) {
                 corner = {};
                 lineHeight = 0;
             }
-            ground(*sheet, Box::sized(corner, sprite.extent.size()), frame % 2 == 0 ? darkGround : brightGround);
-            place(*sheet, sprite.name, frame, {corner - Vec{sprite.extent.left, sprite.extent.top}});
+            art::block(sheet->context(), Box::sized(corner, sprite.extent.size()),
+                       frame % 2 == 0 ? darkGround : brightGround);
+            sheet->place(sprite.name, frame, {corner - Vec{sprite.extent.left, sprite.extent.top}});
             if (frame == 0) sheet->caption(sprite.name, corner + Vec{cell.x / 2, cell.y - 6});
             corner.x += cell.x;
             lineHeight = std::max(lineHeight, cell.y);
@@ -73,16 +65,16 @@ void placeBeam(Sheet& sheet, const Beam& beam, Vec caster, Vec head, double fram
     const Vec hands = caster + Vec{right ? beam.hands : -beam.hands, right ? -5.0 : 0.0};
     const bool mirrored = !right && std::string_view(beam.leftHead) == beam.rightHead;
     const double stretch = length(head - hands) / spriteNamed(beam.trail).extent.width();
-    place(sheet, "BaseSpecial1Hold", 0, {caster, {right ? -1.0 : 1.0, 1}});
-    place(sheet, beam.trail, frame, {hands, {stretch, 1}, degreesOf(head - hands)});
-    place(sheet, beam.body, frame, {hands, {1, 1}, right ? 0.0 : 180.0});
-    place(sheet, right ? beam.rightHead : beam.leftHead, frame, {head, {mirrored ? -1.0 : 1.0, 1}});
+    sheet.place("BaseSpecial1Hold", 0, {caster, {right ? -1.0 : 1.0, 1}});
+    sheet.place(beam.trail, frame, {hands, {stretch, 1}, degreesOf(head - hands)});
+    sheet.place(beam.body, frame, {hands, {1, 1}, right ? 0.0 : 180.0});
+    sheet.place(right ? beam.rightHead : beam.leftHead, frame, {head, {mirrored ? -1.0 : 1.0, 1}});
 }
 
 void writeBeams(const Gallery& gallery) {
     constexpr Vec row{600, 72};
     Sheet sheet(gallery, "effects-beams", {row.x, row.y * beams.size()}, 2.6, darkGround);
-    ground(sheet, {row.x / 2, 0, row.x, row.y * beams.size()}, brightGround);
+    art::block(sheet.context(), {row.x / 2, 0, row.x, row.y * beams.size()}, brightGround);
     for (double y = row.y / 2; const Beam& beam : beams) {
         placeBeam(sheet, beam, {30, y}, {250, y}, 1);
         placeBeam(sheet, beam, {570, y + 4}, {350, y - 4}, 3.5);
@@ -91,21 +83,21 @@ void writeBeams(const Gallery& gallery) {
 }
 
 void placeBars(Sheet& sheet) {
-    ground(sheet, {22, 11, 131, 17}, art::rgb(0));
-    ground(sheet, {22, 11, 105, 17}, art::rgb(0x6fca8a));
-    ground(sheet, {25, 7, 63, 11}, art::rgb(0xff4430));
-    ground(sheet, {25, 7, 48, 11}, art::rgb(0xff8800));
-    ground(sheet, {187, 10.5, 295.8, 17}, art::rgb(0));
-    ground(sheet, {260, 10.5, 295.8, 17}, art::rgb(0xc07e57));
-    ground(sheet, {254.7, 7, 295, 12}, art::rgb(0));
-    ground(sheet, {270, 7, 295, 12}, art::rgb(0xff4430));
-    place(sheet, "sLifeBar", 0, {{1, 13}, {0.72, 0.72}});
-    place(sheet, "sLifeBar", 0, {{319, 13}, {-0.72, 0.72}});
+    art::block(sheet.context(), {22, 11, 131, 17}, art::rgb(0));
+    art::block(sheet.context(), {22, 11, 105, 17}, art::rgb(0x6fca8a));
+    art::block(sheet.context(), {25, 7, 63, 11}, art::rgb(0xff4430));
+    art::block(sheet.context(), {25, 7, 48, 11}, art::rgb(0xff8800));
+    art::block(sheet.context(), {187, 10.5, 295.8, 17}, art::rgb(0));
+    art::block(sheet.context(), {260, 10.5, 295.8, 17}, art::rgb(0xc07e57));
+    art::block(sheet.context(), {254.7, 7, 295, 12}, art::rgb(0));
+    art::block(sheet.context(), {270, 7, 295, 12}, art::rgb(0xff4430));
+    sheet.place("sLifeBar", 0, {{1, 13}, {0.72, 0.72}});
+    sheet.place("sLifeBar", 0, {{319, 13}, {-0.72, 0.72}});
 }
 
 void placeHalfTransparent(Sheet& sheet, std::string_view name) {
     cairo_push_group(sheet.context());
-    place(sheet, name, 0, {});
+    sheet.place(name, 0, {});
     cairo_pop_group_to_source(sheet.context());
     cairo_paint_with_alpha(sheet.context(), 0.5);
 }
@@ -117,13 +109,11 @@ void writeScreen(const Gallery& gallery, std::string_view name, std::string_view
     constexpr double screenScale = 4;
     Sheet sheet(gallery, name, screen, screenScale);
     {
-        const art::Saved saved(sheet.context());
-        cairo_translate(sheet.context(), screen.x / 2, 118);
-        cairo_scale(sheet.context(), fightScale / screenScale, fightScale / screenScale);
-        place(sheet, arena, 0, {{-900, -770}});
+        const art::Placed inRoom(sheet.context(), {screen.x / 2, 118}, 0, fightScale / screenScale);
+        sheet.place(arena, 0, {{-900, -770}});
         stage(sheet);
     }
-    if (!banner.empty()) place(sheet, banner, 0, {screen * 0.5, {0.4, 0.4}, 1});
+    if (!banner.empty()) sheet.place(banner, 0, {screen * 0.5, {0.4, 0.4}, 1});
     placeBars(sheet);
     placeHalfTransparent(sheet, "sTouchKeys");
     if (!banner.empty()) return;
@@ -134,44 +124,43 @@ void writeScreen(const Gallery& gallery, std::string_view name, std::string_view
 void stageCharges(Sheet& sheet) {
     for (double x = -245; const char* aura : {"sAura", "sAuraBurst", "sAuraBurst2", "sAuraGod", "sBlueAura",
                                               "sTrevylAura", "sAuraRose", "sOverrideAura"}) {
-        place(sheet, "BaseCharge", 2, {{x, 0}});
-        place(sheet, "sDust", 0, {{x - 5, 13}, {0.5, 0.5}});
-        place(sheet, aura, 3, {{x, 0}});
+        sheet.place("BaseCharge", 2, {{x, 0}});
+        sheet.place("sDust", 0, {{x - 5, 13}, {0.5, 0.5}});
+        sheet.place(aura, 3, {{x, 0}});
         x += 70;
     }
 }
 
 void stageBlows(Sheet& sheet) {
     placeBeam(sheet, beams[6], {-250, -90}, {-20, -90}, 2);
-    place(sheet, "sPlayerBlast", 0, {{80, -90}});
-    place(sheet, "sComputerBlast", 0, {{200, -90}, {-1, 1}});
+    sheet.place("sPlayerBlast", 0, {{80, -90}});
+    sheet.place("sComputerBlast", 0, {{200, -90}, {-1, 1}});
     for (double x = -240;
          const auto& [effect, frame] :
          {std::pair{"sHit", 0}, {"sHit", 2}, {"sExplosion2", 2}, {"sExplosion2", 5}, {"sGroundHit", 2}}) {
-        place(sheet, "BaseDamage1", 1, {{x, 0}});
-        place(sheet, effect, frame, {{x, 0}});
+        sheet.place("BaseDamage1", 1, {{x, 0}});
+        sheet.place(effect, frame, {{x, 0}});
         x += 110;
     }
 }
 
 void stageCloseUp(Sheet& sheet) {
-    place(sheet, "sSpecialWall", 0, {{0, -20}, {1.2, 1.25}});
-    place(sheet, "BaseSpecial1", 6, {{}, {-1, 1}});
-    place(sheet, "BaseIdle", 0, {{120, 0}});
-    place(sheet, "sTrevylTransform", 4, {{120, 0}});
-    place(sheet, "sTeleport", 0, {{-80, 0}});
+    sheet.place("sSpecialWall", 0, {{0, -20}, {1.2, 1.25}});
+    sheet.place("BaseSpecial1", 6, {{}, {-1, 1}});
+    sheet.place("BaseIdle", 0, {{120, 0}});
+    sheet.place("sTrevylTransform", 4, {{120, 0}});
+    sheet.place("sTeleport", 0, {{-80, 0}});
     for (double x = -180; const char* ball : {"sBigBang", "RealBoss2", "Orvanta", "DarkOrvanta"}) {
-        place(sheet, ball, 1, {{x, -65}});
+        sheet.place(ball, 1, {{x, -65}});
         x += 70;
     }
 }
 
 void writeBanners(const Gallery& gallery) {
     Sheet sheet(gallery, "effects-banners", {1200, 480}, 1.3, darkGround);
-    ground(sheet, {600, 0, 1200, 480}, brightGround);
+    art::block(sheet.context(), {600, 0, 1200, 480}, brightGround);
     for (int i = 0; const char* banner : {"sRound1", "sRound2", "sWin", "sLose", "sRound3"}) {
-        place(sheet, banner, 0, {{300.0 + 600 * (i % 2), 175 + 160 * std::floor(i / 2.0)}});
-        ++i;
+        sheet.place(banner, 0, {cornerOf(i++, 2, {600, 160}) + Vec{300, 175}});
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "art/studio.h"
 
@@ -24,6 +26,7 @@ public:
 
     /// Paints a sprite as the game shows it: cut off at its extent.
     void place(const Sprite& sprite, double frame, const Transform& transform);
+    void place(std::string_view spriteName, double frame, const Transform& transform);
     void caption(std::string_view text, Vec at, double size = 5);
 
     cairo_t* context() const { return context_.get(); }
@@ -33,6 +36,13 @@ private:
     std::filesystem::path file_;
     std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context_;
 };
+
+/// The top-left corner of a cell, in a grid that is filled like lines of text.
+Vec cornerOf(int index, int columns, Vec cell);
+
+/// A sheet of sprites that are all of one size and centred on their origins.
+void writeGrid(const Gallery& gallery, std::string_view name, const std::vector<std::string>& sprites, int columns,
+               double scale);
 
 // The gallery's wings, each written by the file of its name.
 void writeArenas(const Gallery& gallery);

@@ -1,6 +1,5 @@
 #include <string>
 
-#include "art/theme.h"
 #include "assets/catalogue.h"
 #include "assets/portrait_sprites.h"
 #include "gallery.h"
@@ -20,11 +19,11 @@ constexpr double previewFrame = 5;
 /// Stacks the three sprites as the game does. The layers may show another pose's, which they borrow.
 void place(Sheet& sheet, const Costume& costume, std::string_view suffix, double frame, Vec at,
            std::string_view borrowed = {}) {
-    sheet.place(spriteNamed(std::string("Base").append(suffix)), frame, {at});
+    sheet.place(std::string("Base").append(suffix), frame, {at});
     for (const std::string& prefix :
          {std::string(outfitPrefix(costume.outfit)), hairPrefix(costume.hairStyle, costume.tag)}) {
         if (prefix.empty()) continue;
-        sheet.place(spriteNamed(layerSpriteName(prefix, borrowed.empty() ? suffix : borrowed)), frame, {at});
+        sheet.place(layerSpriteName(prefix, borrowed.empty() ? suffix : borrowed), frame, {at});
     }
 }
 
@@ -32,8 +31,7 @@ void writePreviews(const Gallery& gallery) {
     constexpr Vec cell{68, 60};
     Sheet sheet(gallery, "layers-previews", {cell.x * 3, cell.y * 2}, 7.5);
     for (int choice = 1; choice < outfitCount; ++choice) {
-        const int row = (choice - 1) / 3;
-        place(sheet, {choice, choice}, "Win", previewFrame, {cell.x * ((choice - 1) % 3 + 0.42), cell.y * row + 34});
+        place(sheet, {choice, choice}, "Win", previewFrame, cornerOf(choice - 1, 3, cell) + Vec{cell.x * 0.42, 34});
     }
 }
 
@@ -71,8 +69,7 @@ void writePoses(const Gallery& gallery, const Costume& costume) {
                 2.5);
     int count = 0;
     const auto add = [&](std::string_view suffix, std::string_view borrowed) {
-        const int row = count / columns;
-        const Vec at{cell.x * (count++ % columns + 0.5), cell.y * row + 45};
+        const Vec at = cornerOf(count++, columns, cell) + Vec{cell.x / 2, 45};
         const int frames = spriteNamed(std::string("Base").append(suffix)).frames;
         place(sheet, costume, suffix, suffix.starts_with("Combo") ? 1 : frames / 3, at, borrowed);
         sheet.caption(borrowed.empty() ? std::string(suffix) : std::string(suffix) + " as " + std::string(borrowed),
@@ -88,13 +85,11 @@ void writePoses(const Gallery& gallery, const Costume& costume) {
 /// The selection screen's picture of every choice.
 void writeSelection(const Gallery& gallery, std::string_view name, std::string (*spriteName)(std::size_t, std::size_t),
                     double scale) {
-    const Vec cell = spriteNamed(spriteName(0, 0)).extent.size() + Vec{4, 4};
-    Sheet sheet(gallery, name, {cell.x * hairStyleCount, cell.y * outfitCount}, scale, art::theme::night);
+    std::vector<std::string> sprites;
     for (int outfit = 0; outfit < outfitCount; ++outfit) {
-        for (int style = 0; style < hairStyleCount; ++style) {
-            sheet.place(spriteNamed(spriteName(style, outfit)), 0, {{cell.x * (style + 0.5), cell.y * (outfit + 0.5)}});
-        }
+        for (int style = 0; style < hairStyleCount; ++style) sprites.push_back(spriteName(style, outfit));
     }
+    writeGrid(gallery, name, sprites, hairStyleCount, scale);
 }
 
 } // namespace

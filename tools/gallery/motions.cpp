@@ -42,7 +42,7 @@ void writeBlows(const Gallery& gallery, std::string_view name, std::span<const s
                 {cell.x * static_cast<double>(blows.size()), cell.y * static_cast<double>(prefixes.size())}, 2.8);
     for (double y = 52; const std::string_view prefix : prefixes) {
         for (double x = cell.x * 0.65; const std::string_view blow : blows) {
-            sheet.place(spriteNamed(std::string(prefix).append(blow)), 1, {{x, y}});
+            sheet.place(std::string(prefix).append(blow), 1, {{x, y}});
             x += cell.x;
         }
         y += cell.y;

@@ -2,6 +2,8 @@
 #include <iostream>
 
 #include "art/lettering.h"
+#include "art/theme.h"
+#include "assets/catalogue.h"
 #include "gallery.h"
 
 namespace ember::gallery {
@@ -36,9 +38,28 @@ void Sheet::place(const Sprite& sprite, double frame, const Transform& transform
     studio_.place(context(), sprite, frame, transform);
 }
 
+void Sheet::place(std::string_view spriteName, double frame, const Transform& transform) {
+    place(spriteNamed(spriteName), frame, transform);
+}
+
 void Sheet::caption(std::string_view text, Vec at, double size) {
     art::text(context(), text, at, {.size = size});
     art::fill(context(), art::rgb(0xffffff));
+}
+
+Vec cornerOf(int index, int columns, Vec cell) {
+    const int row = index / columns;
+    return {cell.x * (index % columns), cell.y * row};
+}
+
+void writeGrid(const Gallery& gallery, std::string_view name, const std::vector<std::string>& sprites, int columns,
+               double scale) {
+    const Vec cell = spriteNamed(sprites.front()).extent.size() + Vec{8, 8};
+    const auto rows = (std::ssize(sprites) + columns - 1) / columns;
+    Sheet sheet(gallery, name, {cell.x * columns, cell.y * static_cast<double>(rows)}, scale, art::theme::night);
+    for (int i = 0; const std::string& sprite : sprites) {
+        sheet.place(sprite, 0, {cornerOf(i++, columns, cell) + cell * 0.5});
+    }
 }
 
 } // namespace ember::gallery

@@ -28,10 +28,10 @@ void frameAsPreview(cairo_t* cr, const Box& extent) {
 } // namespace
 
 void addArenas(Studio& studio) {
-    for (std::size_t map = 0; map < maps.size(); ++map) {
+    for (int map = 0; map < arena::mapCount; ++map) {
         const auto paint = maps[map];
-        const Sprite& preview = spriteNamed("ArenaPreview" + std::to_string(map));
-        studio.add("Arena" + std::to_string(map), [paint](cairo_t* cr, double /*frame*/) { paint(cr); });
+        const Sprite& preview = spriteNamed(arena::previewName(map));
+        studio.add(arena::sceneryName(map), [paint](cairo_t* cr, double /*frame*/) { paint(cr); });
         studio.add(preview.name, [paint, extent = preview.extent](cairo_t* cr, double /*frame*/) {
             frameAsPreview(cr, extent);
             paint(cr);

@@ -35,7 +35,7 @@ void leaf(cairo_t* cr, Vec stalk, double size, double radians) {
 
 /// A drooping twig with fans of leaves; it reaches at most three times `size`, to the left if that is negative.
 void spray(cairo_t* cr, Vec node, double size, Paint paint, Scatter scatter) {
-    const Placed placed(cr, node, {size, std::abs(size)});
+    const Placed placed(cr, node, 0, {size, std::abs(size)});
     if (!shows(cr, {-0.6, -1.4, 3, 1.3})) return;
     const Vec pull{0.7, -0.8};
     const Vec tip{1.8, scatter.between(-0.6, 0)};
@@ -70,7 +70,7 @@ void leafyCane(cairo_t* cr, Vec root, const Stand& stand, Scatter& scatter) {
     constexpr double height = 770;
     const double joint = stand.width * scatter.between(3.6, 4.8) + 10;
     const double leafSize = 5 + stand.width * 1.1;
-    const Placed placed(cr, root, {root.x < clearingX ? 1.0 : -1.0, 1});
+    const Placed placed(cr, root, 0, {root.x < clearingX ? 1.0 : -1.0, 1});
     cairo_rotate(cr, scatter.between(-0.04, 0.075));
     if (!shows(cr, {-3 * leafSize, -height, 3 * leafSize, 0})) return;
     cane(cr, height, stand, joint);
@@ -123,7 +123,7 @@ void mossyPath(cairo_t* cr) {
     drifts(cr, {56, 44}, 0.5, 0.06, rgb(0x446c34), rgb(0x6c9840));
     drifts(cr, {24, 22}, 0.4, 0.1, daylight.faded(0.2), daylight.faded(0.4));
     litter(cr, 250, [&](Vec at, double scale, Scatter& scatter) {
-        const Placed flat(cr, at, {scale, scale * 0.45});
+        const Placed flat(cr, at, 0, {scale, scale * 0.45});
         leaf(cr, {}, 7, scatter.between(0, 2 * pi));
         fill(cr, mix(rgb(0xd8c468), rgb(0x84a848), scatter.between(0, 1)));
     });
@@ -157,9 +157,7 @@ void palisade(cairo_t* cr, int side) {
             polyline(cr, {knot + Vec{-4, -6}, knot + Vec{4, 6}});
             polyline(cr, {knot + Vec{4, -6}, knot + Vec{-4, 6}});
         }
-        cairo_set_line_width(cr, 3);
-        use(cr, rgb(0x3c2c18));
-        cairo_stroke_preserve(cr);
+        strokeAndKeep(cr, rgb(0x3c2c18), 3);
         stroke(cr, rope, 1.5);
     }
     strew(cr, {-100, -720, 6, -165.0 + side}, 44, 66, [&](Vec at, Scatter& scatter) {

@@ -82,7 +82,7 @@ void glyphOutline(cairo_t* cr, Scatter& scatter) {
             circle(cr, {}, 0.1);
             break;
         case 4: polyline(cr, {{-0.7, 0.8}, {-0.7, -0.7}, {0.7, -0.7}, {0.7, 0.5}, {0, 0.5}, {0, -0.1}}); break;
-        default: polygon(cr, curve({-0.9, -0.3}, {0, 1.5}, {0.9, -0.3})); break;
+        default: polygon(cr, curvePoints({-0.9, -0.3}, {0, 1.5}, {0.9, -0.3})); break;
     }
 }
 
@@ -91,7 +91,7 @@ void inscription(cairo_t* cr, const Box& panel, double size) {
     for (int line = 0; (line + 1) * size <= panel.height(); ++line) {
         const Box row{panel.left + size / 2, panel.top + line * size, panel.right, panel.top + (line + 1) * size};
         inRow(cr, row, size, size / 2, [&](double x, Scatter& scatter) {
-            const Placed placed(cr, {x, row.centre().y}, size * 0.36);
+            const Placed placed(cr, {x, row.centre().y}, 0, size * 0.36);
             glyphOutline(cr, scatter);
             stroke(cr, stoneShade.faded(0.85), 0.26);
         });
@@ -148,8 +148,7 @@ void lintel(cairo_t* cr, const Box& beam) {
 }
 
 void leaningObelisk(cairo_t* cr, Vec foot) {
-    const Placed placed(cr, foot);
-    cairo_rotate(cr, 0.11);
+    const Placed placed(cr, foot, 0.11);
     shaded(cr, {{-9, 4}, {-6, -92}, {0, -104}, {6, -92}, {9, 4}}, mix(stone, stoneShade, 0.35), [&] {
         polygon(cr, {{0, -104}, {3, -91}, {4.5, 4}, {10, 4}, {10, -104}});
         fill(cr, sunlitStone);
@@ -188,7 +187,7 @@ void buriedPavement(cairo_t* cr) {
 
 void wingedSun(cairo_t* cr, Vec centre) {
     for (const double side : {-1.0, 1.0}) {
-        const Placed placed(cr, centre, {side, 1});
+        const Placed placed(cr, centre, 0, {side, 1});
         for (int feather = 0; feather < 4; ++feather) {
             const double y = feather * 3.0 - 5;
             polygon(cr, {{7, y}, {46.0 - feather * 9, y - 2}, {42.0 - feather * 9, y + 1.4}, {7, y + 2.4}});

@@ -67,8 +67,7 @@ void iceShelf(cairo_t* cr) {
 }
 
 void crystal(cairo_t* cr, Vec root, Vec size, double lean) {
-    const Placed placed(cr, root);
-    cairo_rotate(cr, lean);
+    const Placed placed(cr, root, lean);
     const double w = size.x;
     const double h = size.y;
     if (!shows(cr, {-w - 1, -h - 1, w + 1, w})) return;

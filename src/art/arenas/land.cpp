@@ -108,7 +108,7 @@ void hills(cairo_t* cr, const Box& area, double span, Paint crest, Paint foot) {
 
 void mountains(cairo_t* cr, const Range& range, std::initializer_list<Vec> summits) {
     for (const Vec summit : summits) {
-        const Placed placed(cr, summit, {summit.x < range.lightX ? 1.0 : -1.0, 1});
+        const Placed placed(cr, summit, 0, {summit.x < range.lightX ? 1.0 : -1.0, 1});
         mountain(cr, range, range.base - summit.y, scatterAt(summit));
     }
 }

@@ -110,7 +110,7 @@ void neonSign(cairo_t* cr, Vec centre, std::string_view word, double size, Paint
 }
 
 void waterTower(cairo_t* cr, Vec foot, double scale) {
-    const Placed placed(cr, foot, scale);
+    const Placed placed(cr, foot, 0, scale);
     if (!shows(cr, {-26, -96, 26, 2})) return;
     polyline(cr, {{-18, 0}, {-15, -38}, {16.5, -19}, {-18, 0}});
     polyline(cr, {{18, 0}, {15, -38}, {-16.5, -19}, {18, 0}});
@@ -224,7 +224,7 @@ void brickHouse(cairo_t* cr, int side) {
 
 void festoon(cairo_t* cr, Vec from, Vec to) {
     const Vec pull = mix(from, to, 0.5) + Vec{0, 34};
-    polyline(cr, curve(from, pull, to));
+    polyline(cr, curvePoints(from, pull, to));
     stroke(cr, night, 0.7);
     for (int bulb = 1; bulb < 9; ++bulb) {
         const Vec at = onCurve(from, pull, to, bulb / 9.0) + Vec{0, 2};

@@ -40,7 +40,7 @@ void ridge(cairo_t* cr, const RoofSlope& slope, double unit) {
     stroke(cr, mix(tile, tileGlint, 0.45), unit * 0.6);
     for (const double side : {-1.0, 1.0}) {
         for (const Vec end : {slope.at(side, 0), slope.at(side, 1)}) {
-            const Placed placed(cr, end, {side * unit, unit});
+            const Placed placed(cr, end, 0, {side * unit, unit});
             polygon(cr, {{-0.8, 0.2}, {0.3, 0.3}, {0.7, -0.5}, {0.2, -1.5}, {0.1, -0.6}});
         }
     }
@@ -111,7 +111,7 @@ void timberStorey(cairo_t* cr, const Box& box, int bays) {
 }
 
 void stoneLantern(cairo_t* cr, Vec foot, double scale, Paint shade, Paint lit) {
-    const Placed placed(cr, foot, scale);
+    const Placed placed(cr, foot, 0, scale);
     if (!shows(cr, {-24, -56, 24, 5})) return;
     ellipse(cr, {}, {15, 2.6});
     fill(cr, rgb(0x101820, 0.3));
@@ -129,7 +129,7 @@ void stoneLantern(cairo_t* cr, Vec foot, double scale, Paint shade, Paint lit) {
 }
 
 void paperLantern(cairo_t* cr, Vec hook, double scale) {
-    const Placed placed(cr, hook, scale);
+    const Placed placed(cr, hook, 0, scale);
     if (!shows(cr, {-8, -1, 8, 28})) return;
     block(cr, {-0.3, 0, 0.3, 6}, darkLacquer);
     block(cr, {-0.7, 18, 0.7, 26}, lacquer);

@@ -87,7 +87,7 @@ void motes(cairo_t* cr, const Box& area, int count, Paint paint) {
 
 void birds(cairo_t* cr, const Box& area, int count, Paint paint) {
     strew(cr, area, count, 8, [&](Vec at, Scatter& scatter) {
-        const Placed placed(cr, at, scatter.between(0.6, 1.1));
+        const Placed placed(cr, at, 0, scatter.between(0.6, 1.1));
         const double tip = scatter.between(-3, 0.5);
         polygon(cr, {{-5, tip}, {-2, -1.8}, {0, -0.3}, {2, -2}, {5, tip - 0.6}, {2, -1}, {0, 1}, {-2, -0.8}});
         fill(cr, paint);

@@ -31,30 +31,15 @@ Box boundsOf(const Outline& outline) {
     return bounds;
 }
 
-Box tileOf(cairo_t* cr) {
-    Box tile;
-    cairo_clip_extents(cr, &tile.left, &tile.top, &tile.right, &tile.bottom);
-    return tile;
-}
-
-bool shows(cairo_t* cr, const Box& box) {
-    return tileOf(cr).overlaps(box);
-}
-
 Scatter scatterAt(Vec place) {
     return Scatter(static_cast<std::uint64_t>(std::llround(place.x * 64) * 1'000'003 + std::llround(place.y * 64)));
-}
-
-Placed::Placed(cairo_t* cr, Vec origin, Vec scale) : saved_(cr) {
-    cairo_translate(cr, origin.x, origin.y);
-    cairo_scale(cr, scale.x, scale.y);
 }
 
 void atBothWalls(cairo_t* cr, const std::function<void(int)>& paint) {
     constexpr double intoArena = 170;
     for (const int side : {0, 1}) {
         const Vec foot{side == 0 ? arena::inside.left : arena::inside.right, arena::inside.bottom};
-        const Placed placed(cr, foot, {side == 0 ? 1.0 : -1.0, 1});
+        const Placed placed(cr, foot, 0, {side == 0 ? 1.0 : -1.0, 1});
         if (tileOf(cr).left < intoArena) paint(side);
     }
 }
@@ -131,7 +116,7 @@ Outline roughened(const Outline& outline, double stretch, double roughness) {
     return rough;
 }
 
-Outline curve(Vec from, Vec pull, Vec to) {
+Outline curvePoints(Vec from, Vec pull, Vec to) {
     constexpr int pieces = 12;
     Outline points;
     for (int i = 0; i <= pieces; ++i) points.push_back(onCurve(from, pull, to, static_cast<double>(i) / pieces));
@@ -143,17 +128,6 @@ Outline disc(Vec centre, double radius) {
     Outline points;
     for (int i = 0; i < corners; ++i) points.push_back(centre + polar(radius, 2 * pi * i / corners));
     return points;
-}
-
-void block(cairo_t* cr, const Box& box, Paint paint) {
-    rectangle(cr, box);
-    fill(cr, paint);
-}
-
-void block(cairo_t* cr, const Box& box, Paint top, Paint bottom) {
-    useLinear(cr, {0, box.top}, {0, box.bottom}, {{0, top}, {1, bottom}});
-    rectangle(cr, box);
-    cairo_fill(cr);
 }
 
 void cylinder(cairo_t* cr, const Box& box, Paint shade, Paint lit) {

@@ -27,28 +27,14 @@ constexpr Box band(double top, double bottom) {
 }
 
 constexpr Box widened(const Box& box, double margin) {
-    return {box.left - margin, box.top - margin, box.right + margin, box.bottom + margin};
+    return box.grown({margin, margin});
 }
 
 Outline cornersOf(const Box& box);
 Box boundsOf(const Outline& outline);
 
-/// The part of the picture that is being painted.
-Box tileOf(cairo_t* cr);
-bool shows(cairo_t* cr, const Box& box);
-
 /// A scatter that belongs to one place.
 Scatter scatterAt(Vec place);
-
-/// Paints about `origin` at `scale` until the end of the scope.
-class Placed {
-public:
-    Placed(cairo_t* cr, Vec origin, Vec scale);
-    Placed(cairo_t* cr, Vec origin, double scale = 1) : Placed(cr, origin, {scale, scale}) {}
-
-private:
-    Saved saved_;
-};
 
 /// Paints twice about the foot of a wall's inner face, mirrored so that x grows toward the middle of the arena.
 /// `side` is 0 for the left wall and 1 for the right.
@@ -76,15 +62,9 @@ void rim(cairo_t* cr, const Outline& outline, Vec toward, Paint paint);
 /// `outline` broken into stretches of about `stretch`, each pushed aside by up to `roughness`.
 Outline roughened(const Outline& outline, double stretch, double roughness);
 
-/// The point at `t` along a curve that is drawn toward `pull`.
-constexpr Vec onCurve(Vec from, Vec pull, Vec to, double t) {
-    return mix(mix(from, pull, t), mix(pull, to, t), t);
-}
-Outline curve(Vec from, Vec pull, Vec to);
+/// Points along the curve of `onCurve`.
+Outline curvePoints(Vec from, Vec pull, Vec to);
 Outline disc(Vec centre, double radius);
-
-void block(cairo_t* cr, const Box& box, Paint paint);
-void block(cairo_t* cr, const Box& box, Paint top, Paint bottom);
 
 /// An upright cylinder, lit from the right.
 void cylinder(cairo_t* cr, const Box& box, Paint shade, Paint lit);

@@ -79,7 +79,7 @@ void canyon(cairo_t* cr) {
 }
 
 void cactus(cairo_t* cr, Vec root, double scale, Paint skin) {
-    const Placed placed(cr, root, scale);
+    const Placed placed(cr, root, 0, scale);
     if (!shows(cr, {-18, -56, 18, 5})) return;
     const auto limbs = [&](double shift, Paint paint, double width) {
         const Placed shifted(cr, {shift, 0});

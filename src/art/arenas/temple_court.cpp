@@ -37,7 +37,7 @@ void pinnacle(cairo_t* cr, Vec summit, double half, const Rock& rock) {
 }
 
 void pagoda(cairo_t* cr, Vec foot) {
-    const Placed placed(cr, foot, 0.62);
+    const Placed placed(cr, foot, 0, 0.62);
     hazed(cr, {-58, -235, 58, 0}, morningAir.faded(0.7), [&] {
         cylinder(cr, {-1.3, -230, 1.3, -180}, rgb(0xa87830), gilding);
         for (int ring = 0; ring < 5; ++ring) ellipse(cr, {0, -200.0 - ring * 5}, {5 - ring * 0.6, 1.3});
@@ -79,7 +79,7 @@ void flower(cairo_t* cr, Vec centre, Vec tip) {
 }
 
 void cherryTree(cairo_t* cr, Vec root, Vec scale) {
-    const Placed placed(cr, root, scale);
+    const Placed placed(cr, root, 0, scale);
     if (!shows(cr, {-85, -135, 90, 8})) return;
     const auto blossom = [&](const Box& area, int sprays, Paint shade, Paint lit) {
         strew(cr, area, sprays, 28, [&](Vec at, Scatter& scatter) {
@@ -103,7 +103,7 @@ void cherryTree(cairo_t* cr, Vec root, Vec scale) {
 }
 
 void banner(cairo_t* cr, Vec foot) {
-    const Placed placed(cr, foot, {foot.x < middle ? -1.0 : 1.0, 1});
+    const Placed placed(cr, foot, 0, {foot.x < middle ? -1.0 : 1.0, 1});
     hazed(cr, {-4, -70, 18, 0}, morningAir.faded(0.4), [&] {
         block(cr, {-0.6, -66, 0.6, 0}, darkLacquer);
         polygon(cr, {{1, -62}, {11, -62}, {12, -44}, {14, -22}, {8, -27}, {3, -21}, {1.5, -44}});

@@ -25,15 +25,15 @@ Paint molten(double heat) {
 
 void puff(cairo_t* cr, Vec centre, double radius, Paint smoke, Paint underside) {
     if (!shows(cr, Box::around(centre, Vec{2.6, 2.6} * radius))) return;
-    const double turn = scatterAt(centre).between(0, pi);
+    const double spin = scatterAt(centre).between(0, pi);
     Outline lumps;
     for (int i = 0; i < 48; ++i) {
         const double angle = i * pi / 24;
         lumps.push_back(
-            polar(radius * (0.84 + 0.16 * std::abs(std::sin(angle * 3 + std::sin(angle + turn)))), angle + turn));
+            polar(radius * (0.84 + 0.16 * std::abs(std::sin(angle * 3 + std::sin(angle + spin)))), angle + spin));
     }
     for (const double light : {1.0, 0.55, 0.0}) {
-        const Placed placed(cr, centre + Vec{-0.06, 0.34} * (radius * light - radius * 0.4), 0.88 + light * 0.12);
+        const Placed placed(cr, centre + Vec{-0.06, 0.34} * (radius * light - radius * 0.4), 0, 0.88 + light * 0.12);
         polygon(cr, lumps);
         fill(cr, mix(smoke, underside, light * light));
     }

@@ -69,7 +69,7 @@ void wash(cairo_t* cr, const Box& area, double cell, const std::function<Paint(V
     cairo_surface_mark_dirty(grid.get());
 
     rectangle(cr, area);
-    const Placed placed(cr, {}, cell);
+    const Placed placed(cr, {}, 0, cell);
     cairo_set_source_surface(cr, grid.get(), left, top);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
     cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);

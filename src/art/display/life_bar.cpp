@@ -57,23 +57,16 @@ void window(cairo_t* cr, const Box& pane, int divisions) {
 
 void emblem(cairo_t* cr) {
     const Placed centred(cr, {13, 13});
-    const auto shield = [cr](double radius) {
-        for (int i = 0; i < 6; ++i) {
-            const Vec corner = polar(radius, (i + 0.5) * turn / 6);
-            cairo_line_to(cr, corner.x, corner.y);
-        }
-        cairo_close_path(cr);
-    };
-    shield(12.2);
+    hexagon(cr, {}, 12.2);
     fill(cr, theme::ink);
-    shield(11.3);
+    hexagon(cr, {}, 11.3);
     useLinear(cr, {0, -11}, {0, 11}, {{0, theme::cream}, {0.3, theme::gold}, {1, theme::ember}});
     cairo_fill(cr);
-    shield(10);
+    hexagon(cr, {}, 10);
     fill(cr, theme::night);
     glow(cr, {0, 1}, 9, theme::crimson);
     {
-        const Placed foot(cr, {0, 2.6}, 0, {7.6, 7.6});
+        const Placed foot(cr, {0, 2.6}, 0, 7.6);
         emberOutline(cr);
     }
     const Placed heart(cr, {0, 4.6});
@@ -81,7 +74,7 @@ void emblem(cairo_t* cr) {
 }
 
 void paintLifeBar(cairo_t* cr, double /*frame*/) {
-    const Placed onScreen(cr, drawnAt * (-1 / drawnScale), 0, Vec{1, 1} * (1 / drawnScale));
+    const Placed onScreen(cr, drawnAt * (-1 / drawnScale), 0, 1 / drawnScale);
     plate(cr);
     window(cr, healthWindow, 10);
     window(cr, kiWindow, 4);

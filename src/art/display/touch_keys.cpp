@@ -46,19 +46,18 @@ void pauseIcon(cairo_t* cr) {
 }
 
 void chargeIcon(cairo_t* cr) {
-    const Placed foot(cr, {0, 2}, 0, {6, 6});
+    const Placed foot(cr, {0, 2}, 0, 6);
     emberOutline(cr);
     fill(cr, whiteHot);
-    const Placed heart(cr, {0, 0.25}, 0, {0.4, 0.4});
+    const Placed heart(cr, {0, 0.25}, 0, 0.4);
     emberOutline(cr);
     fill(cr, theme::ink);
 }
 
 void attackIcon(cairo_t* cr) {
-    const Placed small(cr, {0.5, 0.4}, 0, {0.32, 0.32});
+    const Placed small(cr, {0.5, 0.4}, 0, 0.32);
     fist(cr, [cr] {
-        use(cr, whiteHot);
-        cairo_fill_preserve(cr);
+        fillAndKeep(cr, whiteHot);
         stroke(cr, theme::ink, 1.7);
     });
 }
@@ -131,7 +130,7 @@ void legend(cairo_t* cr, const Face& face, const Box& cap) {
     }
     fill(cr, whiteHot);
     const Vec beside{face.key == Key::D ? 5.0 : -5.0, 0};
-    const Placed centred(cr, cap.centre() + (captioned ? Vec{0.6, -0.4} : beside), 0, {0.92, 0.92});
+    const Placed centred(cr, cap.centre() + (captioned ? Vec{0.6, -0.4} : beside), 0, 0.92);
     face.icon(cr);
 }
 

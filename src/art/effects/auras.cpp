@@ -7,27 +7,25 @@
 namespace ember::art::effects {
 namespace {
 
-constexpr Vec soles{0, 22};
-
-enum class Ornament { Streaks, Embers, Bolts, Rings, Shards, Stars, Petals };
+enum class Garnish { Streaks, Embers, Bolts, Rings, Shards, Stars, Petals };
 
 struct Aura {
     Energy energy;
     int tongues;  ///< on each side
     double reach; ///< how far a tongue stands out
     double curl;  ///< 0 for straight spikes, 1 for licking flames
-    Ornament ornament;
-    Energy ornamentEnergy = energy;
+    Garnish garnish;
+    Energy garnishEnergy = energy;
 };
 
-constexpr Aura plainAura{silver, 6, 10, 0.5, Ornament::Streaks};
-constexpr Aura emberAura{fire, 5, 15, 1, Ornament::Embers};
-constexpr Aura stormAura{scarlet, 8, 17, 0.1, Ornament::Bolts, volt};
-constexpr Aura radiantAura{radiance, 3, 10, 1.2, Ornament::Rings};
-constexpr Aura deepAura{cobalt, 10, 12, 0, Ornament::Shards, frost};
-constexpr Aura starryAura{violet, 4, 16, 1.1, Ornament::Stars, radiance};
-constexpr Aura roseAura{rose, 6, 13, 1.3, Ornament::Petals};
-constexpr Aura ruinAura{{fire.body, rgb(0x1c0d18), scarlet.body, fire.light}, 6, 19, 0.25, Ornament::Bolts, scarlet};
+constexpr Aura plainAura{silver, 6, 10, 0.5, Garnish::Streaks};
+constexpr Aura emberAura{fire, 5, 15, 1, Garnish::Embers};
+constexpr Aura stormAura{scarlet, 8, 17, 0.1, Garnish::Bolts, volt};
+constexpr Aura radiantAura{radiance, 3, 10, 1.2, Garnish::Rings};
+constexpr Aura deepAura{cobalt, 10, 12, 0, Garnish::Shards, frost};
+constexpr Aura starryAura{violet, 4, 16, 1.1, Garnish::Stars, radiance};
+constexpr Aura roseAura{rose, 6, 13, 1.3, Garnish::Petals};
+constexpr Aura ruinAura{{fire.body, rgb(0x1c0d18), scarlet.body, fire.light}, 6, 19, 0.25, Garnish::Bolts, scarlet};
 
 /// The right side of an egg that stands on the soles, from its foot at 0 to its tip at 1.
 Vec flank(double up, Vec size) {
@@ -81,12 +79,12 @@ void paintFlame(cairo_t* cr, const Aura& aura, double phase) {
     erase(cr, 0.7);
 }
 
-void mote(cairo_t* cr, Ornament ornament, double size, double spin) {
-    switch (ornament) {
-        case Ornament::Embers: circle(cr, {}, 1.5 * size); break;
-        case Ornament::Shards: polygon(cr, {{0, -5 * size}, {1.8 * size, 0}, {0, 5 * size}, {-1.8 * size, 0}}); break;
-        case Ornament::Stars: glint(cr, {}, Vec{5, 6} * size); break;
-        case Ornament::Petals: sliver(cr, polar(4 * size, spin), polar(-4 * size, spin), 3.4 * size, size); break;
+void mote(cairo_t* cr, Garnish garnish, double size, double spin) {
+    switch (garnish) {
+        case Garnish::Embers: circle(cr, {}, 1.5 * size); break;
+        case Garnish::Shards: polygon(cr, {{0, -5 * size}, {1.8 * size, 0}, {0, 5 * size}, {-1.8 * size, 0}}); break;
+        case Garnish::Stars: glint(cr, {}, Vec{5, 6} * size); break;
+        case Garnish::Petals: sliver(cr, polar(4 * size, spin), polar(-4 * size, spin), 3.4 * size, size); break;
         default: sliver(cr, {0, -8 * size}, {0, 8 * size}, 1.2 * size); break;
     }
 }
@@ -98,9 +96,9 @@ void risingMotes(cairo_t* cr, const Aura& aura, double phase) {
         const double age = wrapped(phase + i * 3.0 / motes);
         const double x = scatter.between(24, 42) * (i % 2 == 0 ? 1 : -1);
         const Placed at(cr, {x * mix(1, 0.7, age * age), mix(18, -72, age)});
-        mote(cr, aura.ornament, swell(age), age * turn + i);
+        mote(cr, aura.garnish, swell(age), age * turn + i);
     }
-    spark(cr, aura.ornamentEnergy);
+    spark(cr, aura.garnishEnergy);
 }
 
 void risingRings(cairo_t* cr, const Aura& aura, double phase) {
@@ -111,7 +109,7 @@ void risingRings(cairo_t* cr, const Aura& aura, double phase) {
         for (const double from : {-1.1, pi - 1.1})
             swoosh(cr, Vec{44, 8} * mix(1, 0.55, age * age), from, 2.2, 2.4 * swell(age));
     }
-    spark(cr, aura.ornamentEnergy);
+    spark(cr, aura.garnishEnergy);
 }
 
 void flankingBolts(cairo_t* cr, const Aura& aura, double phase) {
@@ -119,15 +117,15 @@ void flankingBolts(cairo_t* cr, const Aura& aura, double phase) {
     for (const double side : {-1.0, 1.0}) {
         const Vec from{side * scatter.between(24, 42), scatter.between(-20, 20)};
         const Vec to{side * scatter.between(14, 36), from.y - scatter.between(28, 46)};
-        lightning(cr, from, to, aura.ornamentEnergy, scatter, 1.2);
+        lightning(cr, from, to, aura.garnishEnergy, scatter, 1.2);
     }
 }
 
 void paintAura(cairo_t* cr, const Aura& aura, double phase) {
     paintFlame(cr, aura, phase);
     risingMotes(cr, aura, phase);
-    if (aura.ornament == Ornament::Rings) risingRings(cr, aura, phase);
-    if (aura.ornament == Ornament::Bolts) flankingBolts(cr, aura, phase);
+    if (aura.garnish == Garnish::Rings) risingRings(cr, aura, phase);
+    if (aura.garnish == Garnish::Bolts) flankingBolts(cr, aura, phase);
 }
 
 /// A column of light whose walls part and thin as `age` goes to 1.
@@ -165,7 +163,7 @@ void paintTransformation(cairo_t* cr, const Aura& aura, double phase) {
     const double age = progress(phase, change - 0.08, 1);
     {
         const double size = mix(1.6, 1, easedOut(age));
-        const Placed flared(cr, soles * (1 - size), 0, {size, size});
+        const Placed flared(cr, soles * (1 - size), 0, size);
         paintAura(cr, aura, phase);
     }
     pillar(cr, aura.energy, age);
@@ -173,9 +171,9 @@ void paintTransformation(cairo_t* cr, const Aura& aura, double phase) {
     for (int i = 0; i < 12; ++i) {
         const double angle = -pi * i / 11;
         const Placed thrown(cr, polar(mix(40, 82 - 14 * (i % 2), easedOut(age)), angle), angle + pi / 2);
-        mote(cr, aura.ornament, 1.4 * (1 - age), i);
+        mote(cr, aura.garnish, 1.4 * (1 - age), i);
     }
-    spark(cr, aura.ornamentEnergy);
+    spark(cr, aura.garnishEnergy);
     const Placed floor(cr, soles);
     shockwave(cr, {86, 12}, age, aura.energy);
 }

@@ -9,11 +9,8 @@ namespace ember::art::effects {
 namespace {
 
 /// Paints `piece` `count` times around the origin, advancing by one place in a loop.
-void around(cairo_t* cr, int count, double phase, const std::function<void()>& piece) {
-    for (int i = 0; i < count; ++i) {
-        const Placed turned(cr, {}, (i + phase) * turn / count);
-        piece();
-    }
+void circling(cairo_t* cr, int count, double phase, const std::function<void()>& piece) {
+    around(cr, count, phase * turn / count, piece);
 }
 
 void orbit(cairo_t* cr, double radius, double tilt, double phase, const Energy& energy) {
@@ -58,7 +55,7 @@ void fireWheel(cairo_t* cr, double phase) {
     halo(cr, 33, fire);
     star(cr, {.points = 7, .inner = 15, .outer = 26, .radians = phase * turn * 3 / 7, .twist = 0.75});
     nested(cr, fire);
-    around(cr, 3, phase * 2, [cr] { swoosh(cr, {28, 28}, 0, 0.7, 1.5); });
+    circling(cr, 3, phase * 2, [cr] { swoosh(cr, {28, 28}, 0, 0.7, 1.5); });
     spark(cr, fire);
 }
 
@@ -68,7 +65,7 @@ void moltenRock(cairo_t* cr, double phase) {
     nested(cr, fire);
     circle(cr, {}, 15);
     fill(cr, fire.light);
-    around(cr, 5, phase, [cr] {
+    circling(cr, 5, phase, [cr] {
         polygon(cr, {{3.5, 0.5}, {8, -4.5}, {14, -8}, {17.5, -1}, {14.5, 8.5}, {9, 3.5}});
         fill(cr, rgb(0x24141f));
         polygon(cr, {{9, -3}, {13.5, -6}, {16, -1}});
@@ -80,9 +77,9 @@ void moltenRock(cairo_t* cr, double phase) {
 
 void iceCrystal(cairo_t* cr, double phase) {
     halo(cr, 33, frost);
-    around(cr, 6, phase + 0.5, [cr] { polygon(cr, {{0, 0}, {13, -3}, {19, 0}, {13, 3}}); });
+    circling(cr, 6, phase + 0.5, [cr] { polygon(cr, {{0, 0}, {13, -3}, {19, 0}, {13, 3}}); });
     nested(cr, azure);
-    around(cr, 6, phase, [cr] {
+    circling(cr, 6, phase, [cr] {
         polygon(cr, {{0, 0}, {15, -5}, {27, 0}, {15, 5}});
         rimmed(cr, frost, 0.7);
         polygon(cr, {{4, 0}, {26, 0}, {15, 4.5}});
@@ -107,7 +104,7 @@ void shatteredRing(cairo_t* cr, double phase) {
     halo(cr, 36, scarlet);
     star(cr, {.points = 10, .inner = 13, .outer = 20, .ragged = 0.7}, flicker(phase));
     nested(cr, scarlet);
-    around(cr, 5, phase * 2, [cr] {
+    circling(cr, 5, phase * 2, [cr] {
         polygon(cr, {{19, -8}, {23.5, -13}, {26, -2}, {33, 2}, {25.5, 4}, {21, 14}, {21.5, 2}});
         rimmed(cr, scarlet, 0.7);
     });
@@ -115,7 +112,7 @@ void shatteredRing(cairo_t* cr, double phase) {
 
 void scythes(cairo_t* cr, double phase) {
     halo(cr, 33, scarlet);
-    around(cr, 3, phase * 2, [cr] {
+    circling(cr, 3, phase * 2, [cr] {
         sliver(cr, {-2, 4}, {27, -9}, 10, -8);
         rimmed(cr, scarlet, 1.1);
     });
@@ -148,7 +145,7 @@ void venomBubble(cairo_t* cr, double phase) {
 
 void blossom(cairo_t* cr, int petals, const Energy& energy, double phase) {
     const auto whorl = [&](double reach, double spin) {
-        around(cr, petals, spin, [&] {
+        circling(cr, petals, spin, [&] {
             sliver(cr, {}, {reach, 0}, reach * 2.6 / petals, 2);
             rimmed(cr, energy, reach / 22);
         });
@@ -163,7 +160,7 @@ void sawDisc(cairo_t* cr, double phase) {
     halo(cr, 31, jade);
     star(cr, {.points = 14, .inner = 17, .outer = 23, .radians = phase * turn * 5 / 14, .twist = 0.3});
     nested(cr, jade);
-    around(cr, 2, phase * 2, [cr] { swoosh(cr, {12, 12}, 0, 2, 2); });
+    circling(cr, 2, phase * 2, [cr] { swoosh(cr, {12, 12}, 0, 2, 2); });
     fill(cr, jade.edge);
 }
 
@@ -189,7 +186,7 @@ void groundWave(cairo_t* cr, double phase) {
 
 void breaker(cairo_t* cr, double phase) {
     halo(cr, 31, silver);
-    around(cr, 4, -phase, [cr] { swoosh(cr, {20, 20}, 0, 1.3, 3); });
+    circling(cr, 4, -phase, [cr] { swoosh(cr, {20, 20}, 0, 1.3, 3); });
     spark(cr, cobalt);
     star(cr, {.points = 4, .inner = 10, .outer = 30, .radians = phase * turn / 4});
     nested(cr, silver);
@@ -208,7 +205,7 @@ void darkStar(cairo_t* cr, double phase) {
     halo(cr, 50, violet);
     star(cr, {.points = 5, .inner = 21, .outer = 41, .radians = phase * turn * 2 / 5, .twist = 0.6});
     nested(cr, umbra);
-    around(cr, 3, phase * 2, [cr] { swoosh(cr, {15, 13}, 0, 1.6, 1.6); });
+    circling(cr, 3, phase * 2, [cr] { swoosh(cr, {15, 13}, 0, 1.6, 1.6); });
     fill(cr, umbra.edge);
     crackle(cr, 3, 22, 44, rose, phase);
 }
@@ -225,13 +222,13 @@ void barrier(cairo_t* cr, double phase) {
     circle(cr, {}, 48);
     cairo_fill_preserve(cr);
     stroke(cr, jade.edge, 1);
-    around(cr, 3, phase, [cr] { swoosh(cr, {52, 52}, 0, 1.6, 3); });
+    circling(cr, 3, phase, [cr] { swoosh(cr, {52, 52}, 0, 1.6, 3); });
     spark(cr, jade);
     crackle(cr, 7, 34, 62, jade, phase);
 }
 
 void geyser(cairo_t* cr, double phase) {
-    const Placed floor(cr, {0, 22});
+    const Placed floor(cr, soles);
     for (int i = -3; i <= 3; ++i) {
         if (i == 0) continue;
         const double x = std::copysign(8, i) + 11.0 * i;

@@ -165,7 +165,7 @@ void fistHead(cairo_t* cr, double phase) {
     halo(cr, 37, amber);
     mane(cr, 19.5, phase);
     swelling(cr, punchStrip, behindHead);
-    const Placed thrust(cr, {2 + wave(phase * 3), 0}, 0, {1.1, 1.1});
+    const Placed thrust(cr, {2 + wave(phase * 3), 0}, 0, 1.1);
     fist(cr, [cr] { rimmed(cr, {amber.edge, amber.body, amber.light}, 1.25); });
     // The wrist melts into the beam.
     sliver(cr, {-40, 0}, {-4, 0}, 13);
@@ -200,8 +200,7 @@ void fangs(cairo_t* cr, Vec from, Vec to, double bite) {
         const Vec root = mix(from, to, along);
         polygon(cr, {root - Vec{2, 0}, root + Vec{-0.5, bite * (along == 1 ? 1 : 0.6)}, root + Vec{2, 0}});
     }
-    use(cr, whiteHot);
-    cairo_fill_preserve(cr);
+    fillAndKeep(cr, whiteHot);
     stroke(cr, dragonHide.edge, 0.6);
 }
 
@@ -225,8 +224,7 @@ void dragonSkull(cairo_t* cr) {
     rimmed(cr, dragonHide, 1.7);
 
     polygon(cr, {{-7, -12}, {5, -7.5}, {-3, -5.5}});
-    use(cr, scarlet.body);
-    cairo_fill_preserve(cr);
+    fillAndKeep(cr, scarlet.body);
     stroke(cr, dragonHide.edge, 0.8);
     sliver(cr, {-11, -14}, {8, -7}, 2.2);
     sliver(cr, {22, -11}, {27, -8}, 1.8);

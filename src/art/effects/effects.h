@@ -2,8 +2,12 @@
 
 #include "art/effects/energy.h"
 #include "art/studio.h"
+#include "assets/arena.h"
 
 namespace ember::art::effects {
+
+/// Where the floor is, for an effect that is made at a standing fighter's origin.
+inline constexpr Vec soles{0, arena::fighterShape.bottom};
 
 /// Paints an effect `phase` of the way through its animation.
 using Animation = std::function<void(cairo_t* cr, double phase)>;

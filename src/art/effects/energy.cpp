@@ -8,16 +8,9 @@
 namespace ember::art::effects {
 namespace {
 
-/// The unit offset at a right angle to the line from `from` to `to`.
-Vec across(Vec from, Vec to) {
-    const Vec along = to - from;
-    return Vec{along.y, -along.x} * (1 / std::max(length(along), tolerance));
-}
-
-void strokeAndKeep(cairo_t* cr, Paint paint, double width) {
-    use(cr, paint);
-    cairo_set_line_width(cr, width);
-    cairo_stroke_preserve(cr);
+/// One pixel to the side of a line, and nothing if it has no length: a stroke that has shrunk away leaves no bow.
+Vec sideOf(Vec from, Vec to) {
+    return across(to - from) * (1 / std::max(length(to - from), tolerance));
 }
 
 /// The outline around `spine` that is `width` thick in the middle and pointed at the ends.
@@ -26,7 +19,7 @@ void tapered(cairo_t* cr, std::span<const Vec> spine, double width) {
     const std::size_t last = spine.size() - 1;
     for (std::size_t i = 0; i <= last; ++i) {
         const double half = width / 2 * swell(static_cast<double>(i) / static_cast<double>(last));
-        const Vec side = across(spine[i == 0 ? 0 : i - 1], spine[std::min(i + 1, last)]) * half;
+        const Vec side = across(headingAt(spine, i)) * half;
         outline[i] = spine[i] + side;
         outline[outline.size() - 1 - i] = spine[i] - side;
     }
@@ -35,26 +28,8 @@ void tapered(cairo_t* cr, std::span<const Vec> spine, double width) {
 
 } // namespace
 
-Placed::Placed(cairo_t* cr, Vec origin, double radians, Vec scale) : saved_(cr) {
-    cairo_translate(cr, origin.x, origin.y);
-    cairo_rotate(cr, radians);
-    cairo_scale(cr, scale.x, scale.y);
-}
-
 double wave(double phase, double offset) {
     return std::sin((phase + offset) * turn);
-}
-
-double wrapped(double value) {
-    return value - std::floor(value);
-}
-
-double easedOut(double t) {
-    return 1 - std::pow(1 - t, 3);
-}
-
-double swell(double t) {
-    return std::sin(t * pi);
 }
 
 Scatter flicker(double phase) {
@@ -71,7 +46,7 @@ void bowTo(cairo_t* cr, Vec pull, Vec to) {
 
 void sliver(cairo_t* cr, Vec from, Vec to, double width, double bend) {
     const Vec middle = mix(from, to, 0.5);
-    const Vec side = across(from, to);
+    const Vec side = sideOf(from, to);
     cairo_move_to(cr, from.x, from.y);
     bowTo(cr, middle + side * (2 * bend + width), to);
     bowTo(cr, middle + side * (2 * bend - width), from);
@@ -132,7 +107,7 @@ void nested(cairo_t* cr, const Energy& energy, const std::function<void(std::siz
     cairo_new_path(cr);
     for (std::size_t band = 0; band < sizes.size(); ++band) {
         {
-            const Placed shrunk(cr, {}, 0, {sizes[band], sizes[band]});
+            const Placed shrunk(cr, {}, 0, sizes[band]);
             cairo_append_path(cr, outline.get());
         }
         if (band == 0) strokeAndKeep(cr, energy.edge, 0.6);
@@ -142,8 +117,7 @@ void nested(cairo_t* cr, const Energy& energy, const std::function<void(std::siz
 }
 
 void rimmed(cairo_t* cr, const Energy& energy, double width) {
-    use(cr, energy.core);
-    cairo_fill_preserve(cr);
+    fillAndKeep(cr, energy.core);
     {
         const Saved saved(cr);
         cairo_clip_preserve(cr);
@@ -178,7 +152,7 @@ void halo(cairo_t* cr, double radius, const Energy& energy) {
 
 void lightning(cairo_t* cr, Vec from, Vec to, const Energy& energy, Scatter& scatter, double width) {
     constexpr int bends = 7;
-    const Vec side = across(from, to) * std::min(length(to - from) * 0.14, 10.0);
+    const Vec side = sideOf(from, to) * std::min(length(to - from) * 0.14, 10.0);
     std::array<Vec, bends + 1> spine{from};
     for (int i = 1; i < bends; ++i) {
         const Vec along = mix(from, to, (i + scatter.between(-0.7, 0.7)) / bends);

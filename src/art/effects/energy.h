@@ -10,7 +10,6 @@
 
 namespace ember::art::effects {
 
-inline constexpr double turn = 2 * pi;
 inline constexpr Paint whiteHot = rgb(0xffffff);
 
 /// The edge is deep enough to stand out against snow or a noon sky.
@@ -38,23 +37,8 @@ inline constexpr Energy silver{rgb(0x5670b0), rgb(0xb9d7ff), rgb(0xebf5ff)};
 inline constexpr Energy radiance{rgb(0xd19a2e), rgb(0xffe9a3), rgb(0xfffbe6)};
 inline constexpr Energy umbra{rgb(0xe2b0ff), rgb(0x8a2be2), rgb(0x3a1170), rgb(0x0d0618)};
 
-/// Moves the origin and turns about it until the end of the scope.
-class Placed {
-public:
-    Placed(cairo_t* cr, Vec origin, double radians = 0, Vec scale = {1, 1});
-
-private:
-    Saved saved_;
-};
-
 /// Swings between -1 and 1 once a loop; `offset` is in loops too.
 double wave(double phase, double offset = 0);
-/// The part of `value` after the point.
-double wrapped(double value);
-/// Fast at first, then settling.
-double easedOut(double t);
-/// Rises from 0 to 1 and falls back as `t` goes from 0 to 1.
-double swell(double t);
 /// Scatter that is new in every picture of an animation.
 Scatter flicker(double phase);
 

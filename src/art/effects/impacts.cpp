@@ -123,13 +123,12 @@ void flyingStones(cairo_t* cr, double phase) {
         const Placed stone(cr, {x * mix(0.2, 1, phase), -height * swell(mix(0.08, 1, phase))}, i + phase * 7);
         polygon(cr, {{-size, -size * 0.6}, {size * 0.4, -size}, {size, size * 0.4}, {-size * 0.4, size}});
     }
-    use(cr, dust.edge);
-    cairo_fill_preserve(cr);
+    fillAndKeep(cr, dust.edge);
     stroke(cr, smoke.edge, 0.6);
 }
 
 void groundImpact(cairo_t* cr, double phase) {
-    const Placed floor(cr, {0, 22});
+    const Placed floor(cr, soles);
     shockwave(cr, {66, 8}, mix(0.05, 1.3, phase), dust);
     if (phase < 0.3) {
         for (const double angle : {-0.25, -0.6, -1.0, -2.14, -2.54, -2.89}) {

@@ -20,7 +20,7 @@ const Look& lookOf(std::string_view prefix) {
         {"Rogue", looks::rogue()},
         {"Sting", looks::sting()},
         {"Telay", looks::telay()},
-        {"White", looks::automaton()},
+        {"White", looks::white()},
         {"Nembra", looks::nembra()},
         {"Primo", looks::primo()},
         {"Boss6", looks::thorn()},

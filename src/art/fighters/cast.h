@@ -11,7 +11,6 @@ const Look& lookOf(std::string_view prefix);
 
 /// Each is written in the file of its fighter's name.
 namespace looks {
-Look automaton();
 Look bastion();
 Look bastionCrowned();
 Look bastionMolten();
@@ -27,6 +26,7 @@ Look rogue();
 Look sting();
 Look telay();
 Look thorn();
+Look white();
 Look wisp();
 Look wispUnmasked();
 } // namespace looks

@@ -14,25 +14,22 @@ constexpr Paint sash = theme::ember;
 constexpr Paint shoes = rgb(0x4a3038);
 
 void paintHair(cairo_t* cr, const Figure& /*figure*/) {
-    contour(cr, {{-4.7, -2.9, corner},
-                 {-3.7, -4.9},
-                 {0.2, -6},
-                 {3.9, -4.9},
-                 {5.3, -2},
-                 {4.8, 0.9, corner},
-                 {4, -0.9},
-                 {2.7, -0.4, corner},
-                 {2.5, 0.9, corner},
-                 {1.9, 0.9, corner},
-                 {1.7, -1.8, corner},
-                 {0.8, -3.4, corner},
-                 {-2.4, -3, corner},
-                 {-3.6, -3.4, corner}});
-    use(cr, hair);
-    cairo_fill_preserve(cr);
-    crease(cr);
-    contour(cr, {{-3.2, -4.3, corner}, {-1, -5.3}, {2.2, -5, corner}, {-0.6, -4.5}});
-    fill(cr, mix(hair, highlightOf(hair), 0.6));
+    inlay(cr, hair,
+          {{-4.7, -2.9, corner},
+           {-3.7, -4.9},
+           {0.2, -6},
+           {3.9, -4.9},
+           {5.3, -2},
+           {4.8, 0.9, corner},
+           {4, -0.9},
+           {2.7, -0.4, corner},
+           {2.5, 0.9, corner},
+           {1.9, 0.9, corner},
+           {1.7, -1.8, corner},
+           {0.8, -3.4, corner},
+           {-2.4, -3, corner},
+           {-3.6, -3.4, corner}});
+    patch(cr, mix(hair, highlightOf(hair), 0.6), {{-3.2, -4.3, corner}, {-1, -5.3}, {2.2, -5, corner}, {-0.6, -4.5}});
 }
 
 /// The turns of the bandage on a forearm or a shin.

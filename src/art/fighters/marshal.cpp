@@ -45,8 +45,7 @@ void paintWhiskers(cairo_t* cr, const Figure& /*figure*/) {
 void paintHat(cairo_t* cr, const Figure& figure) {
     inlay(cr, steel, sharp({{2.8, -3}, {5.4, -3}, {5.6, 1.4}, {4.6, 1.8}, {4.2, -0.6}, {2.8, -0.6}}));
     circle(cr, {0, 0.4}, 1.65);
-    use(cr, theme::ki.faded(0.25));
-    cairo_fill_preserve(cr);
+    fillAndKeep(cr, theme::ki.faded(0.25));
     stroke(cr, gold, 0.35);
 
     const Vec blown = sway(figure, figure.head);

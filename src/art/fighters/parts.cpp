@@ -64,8 +64,7 @@ void solid(cairo_t* cr, Paint paint, const Knots& knots, double depth) {
 
 void inlay(cairo_t* cr, Paint paint, const Knots& knots) {
     contour(cr, knots);
-    use(cr, paint);
-    cairo_fill_preserve(cr);
+    fillAndKeep(cr, paint);
     crease(cr);
 }
 

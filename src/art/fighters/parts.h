@@ -36,15 +36,6 @@ void stud(cairo_t* cr, Paint paint, Vec centre, double radius);
 /// Narrows from `width` to a point: a horn, a twig, a lock of hair.
 void taper(cairo_t* cr, Paint paint, double width, std::initializer_list<Vec> path);
 
-/// Enters a frame until the end of the scope.
-class Within {
-public:
-    Within(cairo_t* cr, const Frame& frame) : saved_(cr) { frame.enter(cr); }
-
-private:
-    Saved saved_;
-};
-
 /// Where a pauldron sits: at the shoulder, tipping only part of the way with the arm, and with +x away from the neck.
 Frame shoulderOf(const Figure& figure, const Limb& arm);
 

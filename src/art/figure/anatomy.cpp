@@ -289,8 +289,7 @@ void paintNeck(cairo_t* cr, const Figure& figure, Paint skin) {
 }
 
 void paintHand(cairo_t* cr, const Limb& arm, Paint paint) {
-    const Saved saved(cr);
-    arm.end.enter(cr);
+    const Within within(cr, arm.end);
     paint = tinted(paint, arm);
     if (isCloseUp(cr)) {
         paintFingeredHand(cr, arm.grip, paint);
@@ -306,8 +305,7 @@ void paintHand(cairo_t* cr, const Limb& arm, Paint paint) {
 }
 
 void paintFoot(cairo_t* cr, const Limb& leg, Paint paint, std::optional<Paint> sole) {
-    const Saved saved(cr);
-    leg.end.enter(cr);
+    const Within within(cr, leg.end);
     contour(cr,
             {{-1.6, -1}, {-2.7, 0.1}, {-4.9, 0.8}, {-5.7, 2.6, corner}, {2.2, 2.6, corner}, {2.2, 0.8}, {1.5, -1.1}});
     inked(cr, tinted(paint, leg), sole ? 0 : 0.8);

@@ -7,14 +7,6 @@ namespace {
 
 constexpr std::size_t segments = std::tuple_size_v<StrandPath> - 1;
 
-/// Reads between values spread evenly from 0 to 1.
-template <typename Values>
-auto spreadAt(const Values& values, double t) {
-    const double place = t * static_cast<double>(values.size() - 1);
-    const auto index = static_cast<std::size_t>(place);
-    return mix(values[index], values[std::min(index + 1, values.size() - 1)], place - static_cast<double>(index));
-}
-
 Vec above(double floor, Vec point) {
     return {point.x, std::min(point.y, floor - 0.8)};
 }
@@ -150,7 +142,7 @@ void paintRibbon(cairo_t* cr, std::span<const Vec> path, std::span<const double>
     for (const double side : {-1.0, 1.0}) {
         for (std::size_t step = 0; step <= last; ++step) {
             const std::size_t i = side < 0 ? step : last - step;
-            const Vec along = unit(path[std::min(i + 1, last)] - path[i == 0 ? 0 : i - 1]);
+            const Vec along = headingAt(path, i);
             const Vec outward = across(along) * side;
             const double radius = spreadAt(widths, static_cast<double>(i) / static_cast<double>(last)) / 2;
             Rim rim = rounded({path[i] + outward * radius, i % last == 0}, outward, radius * 1.2);

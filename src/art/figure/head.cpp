@@ -42,8 +42,7 @@ void paintOpenEye(cairo_t* cr, const Socket& socket, const Face& face, const Exp
     contour(
         cr,
         {{inner, corner}, peak, {outer, corner}, socket.at(0.78, bottom - 0.15), {socket.at(0.08, bottom), corner}});
-    use(cr, face.whites);
-    cairo_fill_preserve(cr);
+    fillAndKeep(cr, enamel);
     {
         const Saved saved(cr);
         cairo_clip(cr);
@@ -102,15 +101,12 @@ void paintMouth(cairo_t* cr, const Expression& expression) {
                  {right.x - tuck, bottom - 0.2 + grimace * 0.6},
                  {-2, bottom - grimace * 0.4},
                  {left.x + tuck + 0.1, bottom - 0.15 + grimace * 0.2}});
-    use(cr, theme::ink);
-    cairo_set_line_width(cr, inkWidth(cr));
-    cairo_stroke_preserve(cr);
+    strokeAndKeep(cr, theme::ink, inkWidth(cr));
     if (expression.teeth > 0.5) {
         fill(cr, enamel);
         return;
     }
-    use(cr, throat);
-    cairo_fill_preserve(cr);
+    fillAndKeep(cr, throat);
     const Saved saved(cr);
     cairo_clip(cr);
     rectangle(cr, {-4, 2, 1, top + 0.6});

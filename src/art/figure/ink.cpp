@@ -69,15 +69,12 @@ double inkWidth(cairo_t* cr) {
 }
 
 void inked(cairo_t* cr, Paint paint, double depth) {
-    use(cr, theme::ink);
-    cairo_set_line_width(cr, inkWidth(cr) * 2);
-    cairo_stroke_preserve(cr);
+    strokeAndKeep(cr, theme::ink, inkWidth(cr) * 2);
     if (depth <= 0) {
         fill(cr, paint);
         return;
     }
-    use(cr, shadeOf(paint));
-    cairo_fill_preserve(cr);
+    fillAndKeep(cr, shadeOf(paint));
 
     const Saved saved(cr);
     cairo_path_t* shape = cairo_copy_path(cr);

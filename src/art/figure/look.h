@@ -81,7 +81,6 @@ constexpr Paint tinted(Paint paint, const Limb& limb) {
 
 struct Face {
     Paint iris = rgb(0x5a3320);
-    Paint whites = rgb(0xfffaf0);
     Paint brows = rgb(0x2a1a20);
     double browWeight = 1; ///< 0 for none
     double eyeHeight = 1;

@@ -15,7 +15,7 @@ constexpr double smearLife = 0.8;
 double eased(Ease ease, double t) {
     switch (ease) {
         case Ease::Even: return t;
-        case Ease::Snap: return 1 - std::pow(1 - t, 3);
+        case Ease::Snap: return easedOut(t);
         case Ease::Drive:
         case Ease::Swing: return std::pow(t, 1.15);
         case Ease::Smooth:
@@ -55,7 +55,7 @@ void swing(End& end, const End& from, const End& to, Vec pivotFrom, Vec pivotTo,
     end.y = point.y;
 }
 
-double wrapped(const Motion& motion, double frame) {
+double withinLoop(const Motion& motion, double frame) {
     const double span = motion.loopTo - motion.loopFrom;
     if (span <= 0 || frame < motion.loopTo) return frame;
     return frame - span * std::floor((frame - motion.loopFrom) / span);
@@ -155,7 +155,7 @@ Pose between(const Key& from, const Key& to, double t) {
 }
 
 Pose Motion::poseAt(double frame) const {
-    frame = wrapped(*this, frame);
+    frame = withinLoop(*this, frame);
     const auto next = std::ranges::upper_bound(keys, frame, {}, &Key::frame);
     if (next == keys.begin()) return keys.front().pose;
     if (next == keys.end()) return keys.back().pose;
@@ -177,7 +177,7 @@ Moment momentOf(const Motion& motion, const Build& build, double frame) {
         earlier -= airLag;
     }
     for (std::size_t i = 1; i < motion.keys.size(); ++i) {
-        const auto smear = smearAt(motion.keys[i - 1], motion.keys[i], build, wrapped(motion, frame));
+        const auto smear = smearAt(motion.keys[i - 1], motion.keys[i], build, withinLoop(motion, frame));
         if (smear) moment.smears.push_back(*smear);
     }
     return moment;

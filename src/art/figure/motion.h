@@ -13,8 +13,8 @@ enum class Ease : std::uint8_t {
     Even,
     Snap,  ///< fast away, and settles
     Drive, ///< gathers speed all the way
-    Swing, ///< as `Drive`, with hands and feet on arcs
-    Sweep, ///< as `Smooth`, with hands and feet on arcs
+    Swing, ///< as `Drive`, with the hands and a striking foot on arcs
+    Sweep, ///< as `Smooth`, on the same arcs
 };
 
 enum class Striker : std::uint8_t { None, FarHand, NearHand, BothHands, FarElbow, Head, FarFoot, NearFoot, NearKnee };

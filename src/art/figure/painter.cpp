@@ -1,7 +1,7 @@
 #include "art/figure/painter.h"
 
 #include "art/figure/anatomy.h"
-#include "art/figure/energy.h"
+#include "art/figure/lights.h"
 
 namespace ember::art {
 namespace {
@@ -174,8 +174,7 @@ private:
         part([&] { paintNeck(cr_, figure_, look_.skin); }, [&](const Attire& attire) { adorn(attire, Depth::Neck); });
         const auto bare = [&] {
             if (!look_.hasHead) return;
-            const Saved saved(cr_);
-            figure_.head.enter(cr_);
+            const Within within(cr_, figure_.head);
             const Face blank{.jaw = look_.face.jaw, .hasEyes = false, .hasMouth = false, .hasEar = false};
             paintHead(cr_, look_.skin, layersOnly_ ? blank : look_.face, figure_.pose.face);
         };
@@ -209,7 +208,7 @@ void paintFighter(cairo_t* cr, const Look& look, const Moment& moment, std::span
     const Paint energy = moment.energy.value_or(look.energy);
     paintRays(cr, moment.figure, energy);
     paintWard(cr, moment.figure, energy);
-    paintFlame(cr, moment.figure);
+    paintBurningFist(cr, moment.figure);
     paintOrbGlow(cr, moment.figure, energy);
     for (const Smear& smear : moment.smears) paintSmear(cr, smear, energy);
     Dresser(cr, look, moment.figure, layers, false).paint();

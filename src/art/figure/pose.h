@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/geometry.h"
+#include "assets/arena.h"
 
 // A pose is written once, for the standard build, in sprite pixels: the fighter faces left, so -x is forward and -y is
 // up. It stands three-quarters on, so that its far arm and leg lead and its near ones are to the rear. Angles are
@@ -11,7 +11,7 @@
 namespace ember::art {
 
 /// Where the soles of a standing fighter are.
-inline constexpr double floorY = 22;
+inline constexpr double floorY = arena::fighterShape.bottom;
 
 struct Expression {
     double eyes = 1;  ///< 0 shut, 1 open, more to stare

@@ -135,11 +135,6 @@ void roll(Figure& figure, double degrees) {
 
 } // namespace
 
-Vec unit(Vec offset) {
-    const double size = length(offset);
-    return size < tolerance ? Vec{0, 1} : offset * (1 / size);
-}
-
 double sizeAt(std::span<const Measure> profile, double place) {
     for (std::size_t i = 1; i < profile.size(); ++i) {
         const Measure& before = profile[i - 1];
@@ -168,7 +163,7 @@ Frame Torso::frameAt(double height) const {
     const double t = height / shoulderHeight;
     const Vec bow = pelvis.at({0, -spineLength * shoulderHeight / 2});
     const Vec down = unit(mix(pelvis.y, chest.y, t)) * build.height;
-    return {mix(mix(pelvis.origin, bow, t), mix(bow, chest.origin, t), t), across(down), down};
+    return {onCurve(pelvis.origin, bow, chest.origin, t), across(down), down};
 }
 
 double Torso::halfWidth(double height) const {

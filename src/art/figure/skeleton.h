@@ -35,6 +35,15 @@ struct Frame {
     void enter(cairo_t* cr) const;
 };
 
+/// Enters a frame until the end of the scope.
+class Within {
+public:
+    Within(cairo_t* cr, const Frame& frame) : saved_(cr) { frame.enter(cr); }
+
+private:
+    Saved saved_;
+};
+
 struct Limb {
     Frame upper; ///< from the shoulder or hip, +y down the bone
     Frame lower; ///< from the elbow or knee, +y down the bone
@@ -89,15 +98,6 @@ struct Figure {
 Figure posed(const Pose& pose, const Build& build);
 
 void forEachFrame(Figure& figure, const std::function<void(Frame&)>& change);
-
-Vec unit(Vec offset);
-constexpr double dot(Vec a, Vec b) {
-    return a.x * b.x + a.y * b.y;
-}
-/// A quarter turn counter-clockwise: from down a bone to its back.
-constexpr Vec across(Vec along) {
-    return {along.y, -along.x};
-}
 
 /// A width or a radius at one place along a shape.
 struct Measure {

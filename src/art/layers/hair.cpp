@@ -74,22 +74,18 @@ double swingOf(const Lock& lock, Vec heading) {
     return crossesFace ? swing - std::copysign(360, swing) : swing;
 }
 
-Vec headingAt(const Tress& tress, std::size_t joint) {
-    return unit(tress.spine[std::min(joint + 1, joints - 1)] - tress.spine[joint == 0 ? 0 : joint - 1]);
-}
-
 /// Adds the part of a tress from joint `first` to joint `last`, between two edges. An edge gives its distance from the
 /// spine at a joint.
 template <typename Edge, typename OtherEdge>
 void addStrip(cairo_t* cr, const Tress& tress, std::size_t first, std::size_t last, const Edge& edge,
               const OtherEdge& otherEdge, double overshoot = 0) {
     const auto at = [&](std::size_t joint, double aside) {
-        return tress.spine[joint] + across(headingAt(tress, joint)) * aside;
+        return tress.spine[joint] + across(headingAt(tress.spine, joint)) * aside;
     };
     std::vector<Knot> knots;
     knots.reserve(2 * joints);
     for (std::size_t i = first; i < last; ++i) knots.emplace_back(at(i, edge(i)), i == first);
-    knots.emplace_back(at(last, edge(last)) + headingAt(tress, last) * overshoot, corner);
+    knots.emplace_back(at(last, edge(last)) + headingAt(tress.spine, last) * overshoot, corner);
     for (std::size_t i = last; i-- > first;) knots.emplace_back(at(i, otherEdge(i)), i == first);
     contour(cr, knots);
 }
@@ -204,7 +200,7 @@ void Barber::paint(const Tress& tress) const {
     cairo_fill(cr);
 
     if (tress.width < slender && !isCloseUp(cr)) return;
-    const double litSide = dot(across(headingAt(tress, 2)), towardLight) < 0 ? -1 : 1;
+    const double litSide = dot(across(headingAt(tress.spine, 2)), towardLight) < 0 ? -1 : 1;
     const auto along = [&](const Profile& profile) {
         return [&](std::size_t i) { return litSide * tress.width / 2 * taper[i] * profile[i]; };
     };

@@ -9,8 +9,7 @@ constexpr Vec middleOfHair{2, -5};
 
 /// Runs from 0 to 1 once a ripple, each mote in its own time.
 double lifeOf(const Figure& figure, int mote) {
-    const double turns = figure.phase / (2 * pi) + mote * 0.382;
-    return turns - std::floor(turns);
+    return wrapped(figure.phase / turn + mote * 0.382);
 }
 
 void addStar(cairo_t* cr, Vec centre, double radius) {
@@ -21,13 +20,6 @@ void addStar(cairo_t* cr, Vec centre, double radius) {
     polygon(cr, points);
 }
 
-/// A long diamond.
-void addShard(cairo_t* cr, Vec from, Vec to, double width) {
-    const Vec waist = mix(from, to, 0.35);
-    const Vec side = across(unit(to - from)) * (width / 2);
-    polygon(cr, {from, waist + side, to, waist - side});
-}
-
 void paintGlow(cairo_t* cr, const Figure& /*figure*/, const Dye& dye) {
     glow(cr, middleOfHair, 15, mix(dye.body, dye.tip, 0.4).faded(0.5));
 }
@@ -36,8 +28,8 @@ void paintSparks(cairo_t* cr, const Figure& figure, const Dye& dye) {
     for (int mote = 0; const Vec start : {Vec{-5, -10}, {3, -15}, {9, -12}, {-1, -13}, {12, -6}}) {
         const double life = lifeOf(figure, mote++);
         const Vec at = start + Vec{life * 2 + std::sin(life * 6 + mote), life * -7};
-        const double size = std::sin(life * pi);
-        addShard(cr, at, at + Vec{0.5, -2.6} * size, 1.2 * size);
+        const double size = swell(life);
+        spike(cr, at, at + Vec{0.5, -2.6} * size, 1.2 * size, 0.35);
     }
     fill(cr, dye.tip);
 }
@@ -48,11 +40,9 @@ void paintSunrays(cairo_t* cr, const Figure& figure, const Dye& dye) {
     for (int ray = 0; ray < rays; ++ray) {
         const Vec outward = polar(1, mix(-1.03 * pi, 0.05 * pi, ray / (rays - 1.0)));
         const double reach = (ray % 2 == 0 ? 17 : 20) + 0.8 * std::sin(figure.phase + ray * 2);
-        addShard(cr, Vec{1, -3} + outward * 13, Vec{1, -3} + outward * reach, 1.5);
+        spike(cr, Vec{1, -3} + outward * 13, Vec{1, -3} + outward * reach, 1.5, 0.35);
     }
-    use(cr, dye.shade);
-    cairo_set_line_width(cr, 0.5);
-    cairo_stroke_preserve(cr);
+    strokeAndKeep(cr, dye.shade, 0.5);
     fill(cr, dye.gleam);
 }
 
@@ -73,9 +63,7 @@ void paintLightning(cairo_t* cr, const Figure& figure, const Dye& dye) {
         }
         polygon(cr, edge);
     }
-    use(cr, dye.tip.faded(0.6));
-    cairo_set_line_width(cr, 0.6);
-    cairo_stroke_preserve(cr);
+    strokeAndKeep(cr, dye.tip.faded(0.6), 0.6);
     fill(cr, effects::whiteHot);
 }
 

@@ -2,7 +2,7 @@
 
 namespace ember::art::looks::outfits {
 
-Knots around(const Limb& limb, double place, double radius, double slant) {
+Knots hoopOn(const Limb& limb, double place, double radius, double slant) {
     const Frame& bone = place < 1 ? limb.upper : limb.lower;
     return {limb.at(place) - bone.x * radius, limb.at(place + slant / 2) + bone.y * (radius * 0.2),
             limb.at(place + slant) + bone.x * radius};

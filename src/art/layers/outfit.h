@@ -9,7 +9,7 @@
 namespace ember::art::looks::outfits {
 
 /// A line across a limb, which bows as it goes round; `slant` is the places by which its back end is lower.
-Knots around(const Limb& limb, double place, double radius, double slant = 0);
+Knots hoopOn(const Limb& limb, double place, double radius, double slant = 0);
 
 /// Fine lines, which only a close-up shows.
 void stitch(cairo_t* cr, Paint paint, std::initializer_list<Knots> lines);

@@ -8,17 +8,7 @@
 namespace ember::art::motifs {
 namespace {
 
-using effects::Placed;
 using effects::sliver;
-using effects::turn;
-
-/// Repeats a drawing, evenly turned about the origin.
-void around(cairo_t* cr, int count, double firstRadians, const std::function<void()>& draw) {
-    for (int i = 0; i < count; ++i) {
-        const Placed placed(cr, {}, firstRadians + i * turn / count);
-        draw();
-    }
-}
 
 /// Repeats a drawing at scattered places and sizes: sparks, petals, leaves.
 void strewn(cairo_t* cr, int count, double radians, const std::function<void()>& draw) {
@@ -26,7 +16,7 @@ void strewn(cairo_t* cr, int count, double radians, const std::function<void()>&
     for (int i = 0; i < count; ++i) {
         const double size = scatter.between(0.5, 1.2);
         const Vec at{scatter.between(-130, 115), scatter.between(-80, 90)};
-        const Placed placed(cr, at, radians + scatter.between(-0.4, 0.4), {size, size});
+        const Placed placed(cr, at, radians + scatter.between(-0.4, 0.4), size);
         draw();
     }
 }
@@ -146,10 +136,7 @@ void honeycomb(cairo_t* cr, const Lighting& lighting) {
     for (int row = -4; row <= 4; ++row) {
         for (int column = -5; column <= 4; ++column) {
             const Vec centre{(column + (row % 2 == 0 ? 0 : 0.5)) * radius * std::numbers::sqrt3, row * radius * 1.5};
-            for (int i = 0; i < 6; ++i) {
-                const Vec point = centre + polar(radius - 2, (i + 0.5) * turn / 6);
-                cairo_line_to(cr, point.x, point.y);
-            }
+            hexagon(cr, centre, radius - 2);
             fill(cr, lighting.colour.faded(scatter.between(0.15, 1) * progress(length(centre), 190, 60)));
         }
     }
@@ -160,8 +147,7 @@ void lotus(cairo_t* cr, const Lighting& lighting) {
     for (int layer = 0; layer < 3; ++layer) {
         const double reach = 122 - layer * 22;
         around(cr, petals, layer * pi / petals, [&] { sliver(cr, {20, 0}, {reach, 0}, reach * 0.36); });
-        use(cr, mix(mix(lighting.deep, lighting.colour, 0.55), lighting.colour, layer / 2.0));
-        cairo_fill_preserve(cr);
+        fillAndKeep(cr, mix(mix(lighting.deep, lighting.colour, 0.55), lighting.colour, layer / 2.0));
         stroke(cr, lighting.rim.faded(0.55), 1);
     }
     circle(cr, {}, 54);
@@ -201,8 +187,7 @@ void spotlights(cairo_t* cr, const Lighting& lighting) {
         fill(cr, lighting.rim.faded(0.16));
     }
     effects::star(cr, {.points = 5, .inner = 52, .outer = 112, .radians = -1.3});
-    use(cr, lighting.colour);
-    cairo_fill_preserve(cr);
+    fillAndKeep(cr, lighting.colour);
     stroke(cr, lighting.rim, 3);
     strewn(cr, 26, 0, [&] { effects::star(cr, {.points = 5, .inner = 2, .outer = 5}); });
     fill(cr, lighting.rim);

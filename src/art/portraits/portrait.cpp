@@ -73,8 +73,8 @@ void layLit(cairo_t* cr, const Picture& figure, const Lighting& lighting, double
         }));
 }
 
-/// The card behind a portrait has its corners cut.
-void addCard(cairo_t* cr) {
+/// The edge of a portrait, whose corners are cut.
+void addEdge(cairo_t* cr) {
     constexpr double cut = 15;
     const auto [left, top, right, bottom] = portraitExtent;
     polygon(cr, {{left + cut, top},
@@ -89,8 +89,7 @@ void addCard(cairo_t* cr) {
 
 void paintBackdrop(cairo_t* cr, const Sitting& sitting) {
     const Lighting& lighting = sitting.lighting;
-    const Saved saved(cr);
-    cairo_translate(cr, sitting.head.x, sitting.head.y);
+    const Placed placed(cr, sitting.head);
     useRadial(cr, {}, 160, {{0, mix(lighting.deep, lighting.colour, 0.8)}, {1, lighting.deep}});
     cairo_paint(cr);
     sitting.motif(cr, lighting);
@@ -104,7 +103,7 @@ void compose(cairo_t* cr, const Picture& figure, const Sitting& sitting) {
         layLit(cr, figure, sitting.lighting, rimWidth, portraitExtent);
     });
     cairo_set_source(cr, whole.get());
-    addCard(cr);
+    addEdge(cr);
     cairo_fill(cr);
 }
 
@@ -121,8 +120,7 @@ void paintFace(cairo_t* cr, const Look& look, const Sitting& sitting, std::span<
               {{0, mix(lighting.deep, lighting.colour, 0.3)}, {1, lighting.colour}});
     cairo_paint(cr);
     {
-        const Saved small(cr);
-        cairo_scale(cr, 0.4, 0.4);
+        const Placed small(cr, {}, 0, 0.4);
         sitting.motif(cr, lighting);
     }
     const Figure figure = bust(look.build, sitting.pose.face).figure;

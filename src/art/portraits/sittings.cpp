@@ -136,20 +136,20 @@ constexpr Sitting telay{.pose = {.hip = {0, 0},
                         .zoom = 6.8,
                         .faceZoom = 0.98};
 
-constexpr Sitting automaton{.pose = {.hip = {0, 0},
-                                     .lean = 6,
-                                     .turn = 0.9,
-                                     .nod = 8,
-                                     .farHand = {-17, -12, Grip::Palm},
-                                     .nearHand = {8, 2, Grip::Blade, 0.6},
-                                     .face = mood::focused,
-                                     .orb = 2,
-                                     .orbHand = -1},
-                            .lighting = {rgb(0x0a1c3c), rgb(0x1878b8), rgb(0x9cf4ff)},
-                            .motif = motifs::circuit,
-                            .head = {-2, -16},
-                            .zoom = 5.9,
-                            .faceZoom = 0.9};
+constexpr Sitting white{.pose = {.hip = {0, 0},
+                                 .lean = 6,
+                                 .turn = 0.9,
+                                 .nod = 8,
+                                 .farHand = {-17, -12, Grip::Palm},
+                                 .nearHand = {8, 2, Grip::Blade, 0.6},
+                                 .face = mood::focused,
+                                 .orb = 2,
+                                 .orbHand = -1},
+                        .lighting = {rgb(0x0a1c3c), rgb(0x1878b8), rgb(0x9cf4ff)},
+                        .motif = motifs::circuit,
+                        .head = {-2, -16},
+                        .zoom = 5.9,
+                        .faceZoom = 0.9};
 
 constexpr Sitting nembra{.pose = {.hip = {0, 0},
                                   .lean = 5,
@@ -198,7 +198,7 @@ constexpr Sitting thorn{.pose = {.hip = {0, 0},
 const Sitting& sittingOf(std::string_view prefix) {
     static const std::map<std::string_view, Sitting> sittings{
         {"Base", challenger},  {"Boss1", cinder}, {"Boss2", marshal}, {"Boss5", wisp},  {"FinalBoss", bastion},
-        {"RealBoss", eclipse}, {"Rogue", rogue},  {"Sting", sting},   {"Telay", telay}, {"White", automaton},
+        {"RealBoss", eclipse}, {"Rogue", rogue},  {"Sting", sting},   {"Telay", telay}, {"White", white},
         {"Nembra", nembra},    {"Primo", primo},  {"Boss6", thorn},
     };
     return sittings.at(prefix);

@@ -49,12 +49,12 @@ struct Watcher {
 
 /// Each stands on a spire of its own, faces the middle of the screen, and is lost in the dusk by the share `gloom`.
 void watchers(cairo_t* cr, const Studio& studio, std::initializer_list<Watcher> cast, Vec sun, double gloom) {
-    constexpr double soles = 22;
+    constexpr double soles = arena::fighterShape.bottom;
     constexpr double settledFrame = 7;
     for (const auto& [name, feet, size] : cast) {
         spire(cr, feet - Vec{0, size}, 19 * size, farRock, sun);
-        const Placed placed(cr, feet - Vec{0, soles * size}, 0, {feet.x < screen::size.x / 2 ? -size : size, size});
-        paintApart(cr, studio, spriteNamed(name), settledFrame, farRock.shade.faded(gloom));
+        const Transform standing{feet - Vec{0, soles * size}, {feet.x < screen::size.x / 2 ? -size : size, size}};
+        studio.place(cr, spriteNamed(name), settledFrame, standing, 1, farRock.shade.faded(gloom));
     }
 }
 
@@ -68,7 +68,7 @@ void paintMenu(cairo_t* cr, const Studio& studio) {
               {"Boss6Idle", {-52, 286}, 1.5}},
              sun, 0.8);
     spire(cr, {sun.x, 256}, 112, nearRock, sun);
-    scenery::block(cr, across(310, 450), theme::ink.faded(0), theme::ink.faded(0.8));
+    block(cr, across(310, 450), theme::ink.faded(0), theme::ink.faded(0.8));
     write(cr, "OUR PAGES, IN YOUR BROWSER", {128, 385}, caption(8.5), theme::haze);
 }
 

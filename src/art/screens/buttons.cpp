@@ -111,7 +111,6 @@ struct Finish {
 
 constexpr Finish finishOf(ButtonLook look, bool leading) {
     using namespace theme;
-    constexpr Paint wine = rgb(0x7d1426);
     switch (look) {
         case ButtonLook::Hovered: return {rgb(0xffe27a), rgb(0xff9a2e), cream, ink, wine, wine};
         case ButtonLook::Pressed: return {wine, crimson, gold};
@@ -138,7 +137,7 @@ void plate(cairo_t* cr, const Box& box, const Finish& finish) {
 }
 
 void stamp(cairo_t* cr, const Face& face, Vec at, double size, Paint paint) {
-    const Placed placed(cr, at, 0, Vec{size, size} * (1.0 / 12));
+    const Placed placed(cr, at, 0, size / 12);
     face.icon(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     fill(cr, paint);

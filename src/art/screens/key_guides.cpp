@@ -1,7 +1,6 @@
 // The two pictures that teach the keys: the pause menu lists them all, and the card between matches shows the few that
 // win fights, briefly enough to be read in three seconds.
 
-#include "art/arenas/stage.h"
 #include "art/screens/screens.h"
 #include "art/screens/widgets.h"
 #include "assets/catalogue.h"
@@ -46,7 +45,7 @@ constexpr std::array<Column, 3> columns{{
 // clang-format on
 
 void keycap(cairo_t* cr, std::string_view key, Vec at, double size) {
-    const Placed placed(cr, at, 0, {size / 28, size / 28});
+    const Placed placed(cr, at, 0, size / 28);
     constexpr Box cap{-14, -15, 14, 11};
     rectangle(cr, {cap.left, cap.top, cap.right, cap.bottom + 4}, 5);
     shade(cr, cap, theme::haze, mix(theme::haze, theme::dusk, 0.4));
@@ -77,7 +76,7 @@ void listKeys(cairo_t* cr, const Column& column, const Box& box) {
 
 void dimmedDusk(cairo_t* cr) {
     dusk(cr, {320, 470});
-    scenery::block(cr, screen::backdrop, theme::ink.faded(0.2));
+    block(cr, screen::backdrop, theme::ink.faded(0.2));
 }
 
 void paintPause(cairo_t* cr, double /*frame*/) {
@@ -114,12 +113,11 @@ void demonstrate(cairo_t* cr, const Studio& studio, const Lesson& lesson, Vec at
     studio.paintInto(cr, spriteNamed(lesson.sprite), lesson.frame);
     if (lesson.effect.empty()) return;
 
-    const Placed ahead(cr, lesson.effectAt, 0, Vec{1, 1} * lesson.effectScale);
-    paintApart(cr, studio, spriteNamed(lesson.effect), 1);
+    studio.place(cr, spriteNamed(lesson.effect), 1, {lesson.effectAt, Vec{1, 1} * lesson.effectScale});
 }
 
 void teach(cairo_t* cr, const Studio& studio, const Lesson& lesson, const Box& box) {
-    if (!scenery::shows(cr, box.grown({4, 4}))) return;
+    if (!shows(cr, box.grown({4, 4}))) return;
     const double middle = box.centre().x;
     panel(cr, box);
     glow(cr, {middle, box.top + 92}, 84, theme::ember.faded(0.4));
@@ -131,7 +129,7 @@ void teach(cairo_t* cr, const Studio& studio, const Lesson& lesson, const Box& b
 
 void paintCard(cairo_t* cr, const Studio& studio) {
     const double scale = portSize.y / screen::size.y;
-    const Placed asRoom(cr, {(portSize.x - screen::size.x * scale) / 2, 0}, 0, {scale, scale});
+    const Placed asRoom(cr, {(portSize.x - screen::size.x * scale) / 2, 0}, 0, scale);
     dimmedDusk(cr);
     headline(cr, "KNOW YOUR MOVES", {320, 52}, 44);
     constexpr double pitch = 190;

@@ -15,7 +15,4 @@ void addTitle(Studio& studio);
 /// The sky and the far mountains that every front-end backdrop starts from, in a front-end room's coordinates.
 void dusk(cairo_t* cr, Vec sun);
 
-/// Paints a sprite on a sheet of its own, so that what it erases spares the picture beneath, and glazes it with `veil`.
-void paintApart(cairo_t* cr, const Studio& studio, const Sprite& sprite, double frame, Paint veil = {.alpha = 0});
-
 } // namespace ember::art::screens

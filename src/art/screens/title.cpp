@@ -52,13 +52,11 @@ void emblem(cairo_t* cr) {
             display::emberOutline(cr);
         }
         if (size == bands.front().first) {
-            use(cr, theme::ink);
-            cairo_set_line_width(cr, 7);
-            cairo_stroke_preserve(cr);
+            strokeAndKeep(cr, theme::ink, 7);
         }
         fill(cr, paint);
     }
-    const Placed held(cr, {0, -6}, 0.1, {0.86, 0.86});
+    const Placed held(cr, {0, -6}, 0.1, 0.86);
     raisedFist(cr);
 }
 
@@ -90,7 +88,7 @@ void paintTitle(cairo_t* cr, double /*frame*/) {
 }
 
 void paintIcon(cairo_t* cr, double /*frame*/) {
-    const Placed fitted(cr, {0, 11}, 0, {0.51, 0.51});
+    const Placed fitted(cr, {0, 11}, 0, 0.51);
     emblem(cr);
 }
 

@@ -24,7 +24,7 @@ void panel(cairo_t* cr, const Box& box, double opacity) {
     stroke(cr, mix(theme::dusk, theme::haze, 0.25), 1.2);
 
     for (const auto& [corner, way] : {std::pair{Vec{box.left, box.top}, 1.0}, {Vec{box.right, box.bottom}, -1.0}}) {
-        const Placed atCorner(cr, corner, 0, {way, way});
+        const Placed atCorner(cr, corner, 0, way);
         polyline(cr, {{0, tick}, {0, cut}, {cut, 0}, {tick, 0}});
         stroke(cr, theme::ember, 2.2);
     }
@@ -63,8 +63,8 @@ void headline(cairo_t* cr, std::string_view words, Vec at, double size) {
     };
     layer(0.07, theme::ink, 0.19);
     layer(0, theme::ink, 0.19);
-    layer(0.06, rgb(0x7d1426), 0.07);
-    layer(0.03, rgb(0x7d1426), 0.07);
+    layer(0.06, theme::wine, 0.07);
+    layer(0.03, theme::wine, 0.07);
     layer(0, theme::crimson, 0.06);
 
     const Vec half{0, size * 0.36};

@@ -8,8 +8,6 @@
 
 namespace ember::art::screens {
 
-using effects::Placed;
-
 /// Adds the screens' one shape to the path: a box whose top-left and bottom-right corners are cut off by `cut`.
 void chamfered(cairo_t* cr, const Box& box, double cut);
 

@@ -8,6 +8,12 @@
 namespace ember::sound {
 namespace {
 
+float peakOf(const Signal& signal) {
+    return std::transform_reduce(
+        signal.begin(), signal.end(), 0.0F, [](float a, float b) { return std::max(a, b); },
+        [](float sample) { return std::abs(sample); });
+}
+
 void scale(Signal& signal, double wanted, float present) {
     if (present == 0) return;
     const auto gain = static_cast<float>(wanted / present);
@@ -44,12 +50,6 @@ Signal middleOf(const Stereo& sound) {
     add(middle, sound.left, 0.5);
     add(middle, sound.right, 0.5);
     return middle;
-}
-
-float peakOf(const Signal& signal) {
-    return std::transform_reduce(
-        signal.begin(), signal.end(), 0.0F, [](float a, float b) { return std::max(a, b); },
-        [](float sample) { return std::abs(sample); });
 }
 
 void normalise(Signal& signal, double peak) {

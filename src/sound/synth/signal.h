@@ -36,8 +36,6 @@ void addPanned(Stereo& target, const Signal& source, double pan, std::size_t at 
 
 Signal middleOf(const Stereo& sound);
 
-float peakOf(const Signal& signal);
-
 /// Scales a sound so that its greatest sample is `peak`.
 void normalise(Signal& signal, double peak = 1);
 void normalise(Stereo& sound, double peak = 1);

@@ -53,9 +53,9 @@ Pose drawnIn(const Pose& pose) {
 } // namespace
 
 Motion idling(const Pose& stance, const Breath& breath) {
-    return cycle(idleFrames, idleFrames, [&](double turn) {
-        const double radians = turn * breath.beats;
-        Pose pose = swayed(stance, {breath.body.x * std::sin(turn), breath.body.y * std::sin(radians)});
+    return cycle(idleFrames, idleFrames, [&](double lap) {
+        const double radians = lap * breath.beats;
+        Pose pose = swayed(stance, {breath.body.x * std::sin(lap), breath.body.y * std::sin(radians)});
         pose.curl += 2 * std::sin(radians - 0.6);
         pose.nod += 1.5 * std::sin(radians - 1.2);
         for (double lag = 1; Hand * hand : {&pose.farHand, &pose.nearHand}) {

@@ -126,7 +126,7 @@ Style challenger() {
                                 {26, stepping},
                                 {28, withFace(swayed(stance, {-1, 3}), mood::shouting), Ease::Drive},
                                 {33, stance}}),
-        // The main menu shows frame 5, and has room for 30 px above the origin.
+        // The main menu shows frame 5, and has room for 36 px above the origin.
         .win = celebrating({{0, stance},
                             {1.6, coiled},
                             {4.6, triumphant, Ease::Snap},

@@ -25,7 +25,6 @@ struct Style {
 };
 
 namespace styles {
-Style automaton();
 Style bastion();
 Style bastionCrowned();
 Style challenger();
@@ -40,8 +39,9 @@ Style rogue();
 Style sting();
 Style telay();
 Style thorn();
+Style white();
 Style wisp();
-Style wispAflame();
+Style wispUnmasked();
 } // namespace styles
 
 } // namespace ember::art

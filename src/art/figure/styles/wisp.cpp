@@ -121,7 +121,7 @@ Style wisp() {
     };
 }
 
-Style wispAflame() {
+Style wispUnmasked() {
     Style style = wisp();
     style.stance = hauntingStance;
     style.breath.body = {1, 1.2};

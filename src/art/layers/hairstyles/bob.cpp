@@ -9,9 +9,7 @@ void paintClips(const Barber& barber) {
     cairo_t* cr = barber.cr;
     polyline(cr, {{1.4, -2.4}, {4, -3.7}});
     polyline(cr, {{1.7, -1.2}, {4.4, -2.1}});
-    use(cr, barber.dye.line());
-    cairo_set_line_width(cr, 1.05);
-    cairo_stroke_preserve(cr);
+    strokeAndKeep(cr, barber.dye.line(), 1.05);
     stroke(cr, rgb(0x7cf0e0), 0.55);
 }
 

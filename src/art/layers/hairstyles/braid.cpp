@@ -10,9 +10,7 @@ namespace {
 constexpr Vec nape{5.4, -2.2};
 
 Vec pointOn(const StrandPath& path, double t) {
-    const double place = std::clamp(t, 0.0, 0.999) * static_cast<double>(path.size() - 1);
-    const auto index = static_cast<std::size_t>(place);
-    return mix(path[index], path[index + 1], place - std::floor(place));
+    return spreadAt(path, std::clamp(t, 0.0, 0.999));
 }
 
 /// Short tresses that cross the path from either side in turn, each tucked under the one before it.

@@ -12,9 +12,7 @@ void paintBoltAndRing(const Barber& barber) {
     polygon(cr, {{0.4, -3.7}, {3, -3.8}, {2.9, -2.9}, {4.9, -1.4}, {1.9, -2.3}, {2, -3.1}});
     fill(cr, barber.form.dye ? barber.dye.tip : rgb(0xf8cfa6));
     circle(cr, {3.6, 2.9}, 0.8);
-    use(cr, theme::ink);
-    cairo_set_line_width(cr, 0.75);
-    cairo_stroke_preserve(cr);
+    strokeAndKeep(cr, theme::ink, 0.75);
     stroke(cr, theme::gold, 0.38);
 }
 

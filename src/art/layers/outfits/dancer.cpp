@@ -56,8 +56,8 @@ void paintRibbonAndBangles(cairo_t* cr, const Figure& figure, const Limb& arm) {
                         .ripple = 1.8,
                         .offbeat = arm.isNear ? 0 : 2.0};
     paintRibbon(cr, pathOf(strand, figure, arm.at(1.65)), std::array{0.8, 1.3, 2.0, 1.7, 0.2}, tinted(ribbon, arm));
-    line(cr, tinted(gilt, arm), 0.9, around(arm, 1.65, 1.8));
-    if (arm.isNear) cord(cr, gilt, 0.7, around(arm, 0.5, 2.3));
+    line(cr, tinted(gilt, arm), 0.9, hoopOn(arm, 1.65, 1.8));
+    if (arm.isNear) cord(cr, gilt, 0.7, hoopOn(arm, 0.5, 2.3));
 }
 
 /// The silk's long pleats, and the curled toe of a slipper.

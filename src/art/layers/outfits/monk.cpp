@@ -53,14 +53,14 @@ void paintBeads(cairo_t* cr, const Figure& figure) {
 }
 
 void paintArmRings(cairo_t* cr, const Figure& /*figure*/, const Limb& arm) {
-    for (const double place : {1.5, 1.72}) line(cr, tinted(rope, arm), 0.7, around(arm, place, 1.9));
+    for (const double place : {1.5, 1.72}) line(cr, tinted(rope, arm), 0.7, hoopOn(arm, place, 1.9));
 }
 
 void paintBindings(cairo_t* cr, const Figure& /*figure*/, const Limb& leg) {
     paintFolds(cr, leg, linen);
     stitch(cr, tinted(linen, leg),
-           {around(leg, 1.62, 1.9, 0.14), around(leg, 1.76, 1.9, -0.14), around(leg, 1.8, 1.8, 0.12),
-            around(leg, 1.92, 1.8, -0.12)});
+           {hoopOn(leg, 1.62, 1.9, 0.14), hoopOn(leg, 1.76, 1.9, -0.14), hoopOn(leg, 1.8, 1.8, 0.12),
+            hoopOn(leg, 1.92, 1.8, -0.12)});
 }
 
 } // namespace

@@ -77,7 +77,7 @@ void paintPoncho(cairo_t* cr, const Figure& figure) {
 }
 
 void paintWrapping(cairo_t* cr, const Figure& /*figure*/, const Limb& limb) {
-    stitch(cr, hide, {around(limb, 1.52, 1.9, 0.1), around(limb, 1.66, 1.9, 0.1), around(limb, 1.8, 1.9, 0.1)});
+    stitch(cr, hide, {hoopOn(limb, 1.52, 1.9, 0.1), hoopOn(limb, 1.66, 1.9, 0.1), hoopOn(limb, 1.8, 1.9, 0.1)});
 }
 
 } // namespace

@@ -47,8 +47,8 @@ void paintBadge(cairo_t* cr, const Figure& /*figure*/, const Limb& arm) {
 
 void paintLegStraps(cairo_t* cr, const Figure& /*figure*/, const Limb& leg) {
     paintFolds(cr, leg, breeches);
-    cord(cr, tinted(jacket, leg), 0.8, around(leg, 0.42, 3.6, -0.1));
-    stitch(cr, tinted(brass, leg), {around(leg, 1.72, 1.9), around(leg, 1.84, 1.9)});
+    cord(cr, tinted(jacket, leg), 0.8, hoopOn(leg, 0.42, 3.6, -0.1));
+    stitch(cr, tinted(brass, leg), {hoopOn(leg, 1.72, 1.9), hoopOn(leg, 1.84, 1.9)});
 }
 
 Ornament scarfEnd(double length, Vec rest, double offbeat) {

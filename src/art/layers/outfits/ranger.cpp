@@ -55,7 +55,7 @@ void paintHood(cairo_t* cr, const Figure& /*figure*/) {
 
 /// A mantle of three leaves on the shoulder, and the bracer's laces.
 void paintLeaves(cairo_t* cr, const Figure& figure, const Limb& arm) {
-    stitch(cr, brass, {around(arm, 1.5, 1.9), around(arm, 1.72, 1.9)});
+    stitch(cr, brass, {hoopOn(arm, 1.5, 1.9), hoopOn(arm, 1.72, 1.9)});
     shoulderOf(figure, arm).enter(cr);
     if (!arm.isNear) cairo_translate(cr, 0.4, 0);
     solid(cr, tinted(cloak, arm),

@@ -59,7 +59,7 @@ constexpr Pose radiant{.hip = {0, -1},
 
 } // namespace
 
-Style automaton() {
+Style white() {
     using namespace strikes;
     return {
         .stance = stance,

@@ -100,7 +100,7 @@ void paintLeg(cairo_t* cr, const Figure& figure, const Limb& leg) {
 
 } // namespace
 
-Look automaton() {
+Look white() {
     return {
         .build = {.height = 1.02, .arms = 0.55, .legs = 0.55, .waist = 0.55, .head = 0.95, .hands = 0.9, .feet = 0.2},
         .skin = frame,

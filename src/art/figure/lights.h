@@ -15,7 +15,7 @@ void paintRays(cairo_t* cr, const Figure& figure, Paint energy);
 void paintBlaze(cairo_t* cr, const Figure& figure, Paint energy);
 
 /// The fire behind a burning fist.
-void paintFlame(cairo_t* cr, const Figure& figure);
+void paintBurningFist(cairo_t* cr, const Figure& figure);
 
 void paintWard(cairo_t* cr, const Figure& figure, Paint energy);
 

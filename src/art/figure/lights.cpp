@@ -1,4 +1,4 @@
-#include "art/figure/energy.h"
+#include "art/figure/lights.h"
 
 #include <cmath>
 
@@ -16,21 +16,19 @@ void addStreak(cairo_t* cr, const Smear& smear, double width, double aside) {
     const std::size_t last = path.size() - 1;
     std::vector<Knot> knots;
     const auto add = [&](std::size_t i, double side) {
-        const Vec along = unit(path[std::min(i + 1, last)] - path[i == 0 ? 0 : i - 1]);
-        const double swell = std::pow(static_cast<double>(i) / last, 0.9);
-        knots.emplace_back(path[i] + across(along) * (aside + side * width * swell / 2), i == 0);
+        const Vec along = headingAt(path, i);
+        const double grown = std::pow(static_cast<double>(i) / last, 0.9);
+        knots.emplace_back(path[i] + across(along) * (aside + side * width * grown / 2), i == 0);
     };
     for (std::size_t i = 0; i <= last; ++i) add(i, -1);
-    const Vec heading = unit(path[last] - path[last - 1]);
+    const Vec heading = headingAt(path, last);
     knots.emplace_back(path[last] + heading * (width * 0.55) + across(heading) * aside);
     for (std::size_t i = last; i > 0; --i) add(i, 1);
     contour(cr, knots);
 }
 
-void addSpike(cairo_t* cr, Vec centre, double radians, double from, double to, double width) {
-    const Vec waist = centre + polar(mix(from, to, 0.3), radians);
-    const Vec aside = polar(width / 2, radians + pi / 2);
-    polygon(cr, {centre + polar(from, radians), waist + aside, centre + polar(to, radians), waist - aside});
+void addRay(cairo_t* cr, Vec centre, double radians, double from, double to, double width) {
+    spike(cr, centre + polar(from, radians), centre + polar(to, radians), width, 0.3);
 }
 
 Vec orbCentre(const Figure& figure) {
@@ -59,7 +57,7 @@ void paintRays(cairo_t* cr, const Figure& figure, Paint energy) {
     for (int i = 0; i < rays; ++i) {
         const double flicker = std::sin(figure.phase * 2 + scatter.between(0, 2 * pi));
         const double reach = mix(22, scatter.between(28, 34), blaze) + 3 * flicker;
-        addSpike(cr, centre, (i + scatter.between(0, 0.6)) * 2 * pi / rays, 9, reach, 1 + 3 * blaze);
+        addRay(cr, centre, (i + scatter.between(0, 0.6)) * 2 * pi / rays, 9, reach, 1 + 3 * blaze);
     }
     fill(cr, mix(energy, whiteHot, 0.3 * blaze).faded(std::min(0.9, blaze * 2.5)));
 }
@@ -73,12 +71,12 @@ void paintBlaze(cairo_t* cr, const Figure& figure, Paint energy) {
     cairo_paint(cr);
 }
 
-void paintFlame(cairo_t* cr, const Figure& figure) {
+void paintBurningFist(cairo_t* cr, const Figure& figure) {
     const double size = figure.pose.flame * figure.torso.build.height;
     if (size < 0.1) return;
     const Vec fist = figure.farArm.end.at({0, 2.6});
     glow(cr, fist, 14 * size, effects::fire.body.faded(0.6));
-    const effects::Placed placed(cr, fist, 0, {size, size});
+    const Placed placed(cr, fist, 0, size);
     const auto lick = [&](Vec at, double beat) { return at + polar(-at.y * 0.09, figure.phase * 2 + beat); };
     contour(cr, {{0, 5.2},
                  {-4.6, 2.8},
@@ -98,7 +96,7 @@ void paintFlame(cairo_t* cr, const Figure& figure) {
 void paintWard(cairo_t* cr, const Figure& figure, Paint energy) {
     const double ward = figure.pose.ward;
     if (ward <= 0) return;
-    const effects::Placed placed(cr, figure.torso.at(0, 0.6) - Vec{4, 0});
+    const Placed placed(cr, figure.torso.at(0, 0.6) - Vec{4, 0});
     const Vec radii = Vec{18, 24} * figure.torso.build.height;
     effects::swoosh(cr, radii, pi - 1.15, 2.3, 4.5 * ward);
     fill(cr, energy.faded(0.65));
@@ -121,7 +119,7 @@ void paintOrb(cairo_t* cr, const Figure& figure, Paint energy) {
         // Each spark falls inward once a ripple.
         const double fallen = std::fmod(figure.phase / (2 * pi) + i * 0.37, 1.0);
         const double distance = radius + mix(6, 0, fallen);
-        addSpike(cr, centre, i * 2 * pi / sparks + 0.4, distance, distance + 1.5 + radius * 0.5, 0.9 * fallen + 0.2);
+        addRay(cr, centre, i * 2 * pi / sparks + 0.4, distance, distance + 1.5 + radius * 0.5, 0.9 * fallen + 0.2);
     }
     fill(cr, mix(energy, whiteHot, 0.6));
     circle(cr, centre, radius + 0.5);
