@@ -15,7 +15,7 @@ namespace {
 void writeLineUp(const Gallery& gallery, std::string_view name, std::string_view suffix, bool atEnd) {
     constexpr int columns = 6;
     constexpr Vec cell{64, 84};
-    Sheet sheet(gallery, name, {cell.x * columns, cell.y * 3}, 4);
+    Sheet sheet(gallery, name, {cell.x * columns, cell.y * groupsOf(fighterPrefixes.size(), columns)}, 4);
     for (int i = 0; const std::string_view prefix : fighterPrefixes) {
         const Vec origin = cornerOf(i++, columns, cell) + Vec{cell.x / 2, 53};
         const Sprite& sprite = spriteNamed(std::string(prefix).append(suffix));
@@ -34,7 +34,7 @@ void placeRank(Sheet& sheet, double spacing) {
 
 void writeSilhouettes(const Gallery& gallery) {
     constexpr double spacing = 60;
-    constexpr Vec size{spacing * fighterPrefixes.size() / 2, 170};
+    constexpr Vec size{spacing * groupsOf(fighterPrefixes.size(), 2), 170}; // two ranks
     Sheet sheet(gallery, "cast-silhouettes", size, 2.25, art::theme::cream);
     cairo_t* cr = sheet.context();
     cairo_push_group(cr);
@@ -78,10 +78,9 @@ void writeFittings(const Gallery& gallery) {
                                                                                {"Damage3", 1},
                                                                                {"Dead", 10},
                                                                                {"Win", 12}});
-    for (std::size_t first = 0; first < fighterPrefixes.size(); first += rows) {
-        Sheet sheet(gallery, "cast-fittings" + std::to_string(first / rows), {cell.x * poses.size(), cell.y * rows},
-                    2.25);
-        for (Vec at{0, 48}; const std::string_view prefix : std::span(fighterPrefixes).subspan(first, rows)) {
+    for (std::size_t page = 0; page < groupsOf(fighterPrefixes.size(), rows); ++page) {
+        Sheet sheet(gallery, "cast-fittings" + std::to_string(page), {cell.x * poses.size(), cell.y * rows}, 2.25);
+        for (Vec at{0, 48}; const std::string_view prefix : formsOnSheet(page, rows)) {
             at.x = cell.x / 2;
             for (const auto& [suffix, frame] : poses) {
                 sheet.place(std::string(prefix).append(suffix), frame, {at});

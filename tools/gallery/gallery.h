@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,14 @@ private:
 
 /// The top-left corner of a cell, in a grid that is filled like lines of text.
 Vec cornerOf(int index, int columns, Vec cell);
+
+/// The rows or sheets that `count` things take, at `each` to one.
+constexpr std::size_t groupsOf(std::size_t count, std::size_t each) {
+    return (count + each - 1) / each;
+}
+
+/// The forms on one of the sheets that show `perSheet` of them each. The last sheet may have fewer.
+std::span<const std::string_view> formsOnSheet(std::size_t sheet, std::size_t perSheet);
 
 /// A sheet of sprites that are all of one size and centred on their origins.
 void writeGrid(const Gallery& gallery, std::string_view name, const std::vector<std::string>& sprites, int columns,

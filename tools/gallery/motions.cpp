@@ -62,9 +62,8 @@ void writeMotions(const Gallery& gallery) {
                 {"Special3", "Special4", "Special5", "Special6", "Special7", "Special8", "Special9", "Transform",
                  "Combo2Attack4"});
     constexpr std::size_t rows = 6;
-    for (std::size_t page = 0; page * rows < fighterPrefixes.size(); ++page) {
-        writeBlows(gallery, "motions-blows-" + std::to_string(page + 1),
-                   std::span(fighterPrefixes).subspan(page * rows, rows));
+    for (std::size_t page = 0; page < groupsOf(fighterPrefixes.size(), rows); ++page) {
+        writeBlows(gallery, "motions-blows-" + std::to_string(page + 1), formsOnSheet(page, rows));
     }
 }
 

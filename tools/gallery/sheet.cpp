@@ -4,6 +4,7 @@
 #include "art/lettering.h"
 #include "art/theme.h"
 #include "assets/catalogue.h"
+#include "assets/fighter_sprites.h"
 #include "gallery.h"
 
 namespace ember::gallery {
@@ -52,10 +53,15 @@ Vec cornerOf(int index, int columns, Vec cell) {
     return {cell.x * (index % columns), cell.y * row};
 }
 
+std::span<const std::string_view> formsOnSheet(std::size_t sheet, std::size_t perSheet) {
+    const auto rest = std::span(fighterPrefixes).subspan(sheet * perSheet);
+    return rest.first(std::min(perSheet, rest.size()));
+}
+
 void writeGrid(const Gallery& gallery, std::string_view name, const std::vector<std::string>& sprites, int columns,
                double scale) {
     const Vec cell = spriteNamed(sprites.front()).extent.size() + Vec{8, 8};
-    const auto rows = (std::ssize(sprites) + columns - 1) / columns;
+    const std::size_t rows = groupsOf(sprites.size(), columns);
     Sheet sheet(gallery, name, {cell.x * columns, cell.y * static_cast<double>(rows)}, scale, art::theme::night);
     for (int i = 0; const std::string& sprite : sprites) {
         sheet.place(sprite, 0, {cornerOf(i++, columns, cell) + cell * 0.5});
