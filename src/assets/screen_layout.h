@@ -30,6 +30,10 @@ inline constexpr int promptCount = 4;
 enum class Corner : std::uint8_t { Player, Computer };
 inline constexpr int cornerCount = 2;
 
+/// The frames of a fighter's name, whose width only the painter knows: where the words lie against the origin.
+enum class NameAnchor : std::uint8_t { Middle, Start, End };
+inline constexpr int nameAnchorCount = 3;
+
 template <class Name>
 constexpr double frameOf(Name name) {
     return static_cast<double>(name);

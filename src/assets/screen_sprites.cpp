@@ -77,11 +77,11 @@ std::vector<Sprite> sections::screenSprites() {
         button("sprStartMatch", {200, 48}),
     };
 
-    constexpr Vec name{170, 28};
-    sprites.push_back(picture("RivalsName", name));
-    sprites.push_back(picture("BaseName", name));
+    constexpr Vec name{280, 28};
+    sprites.push_back(picture("RivalsName", name, nameAnchorCount));
+    sprites.push_back(picture("BaseName", name, nameAnchorCount));
     for (const std::string_view prefix : portraitPrefixes)
-        sprites.push_back(picture(std::string(prefix) + "Name", name));
+        sprites.push_back(picture(std::string(prefix) + "Name", name, nameAnchorCount));
     return sprites;
 }
 

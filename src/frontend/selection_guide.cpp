@@ -41,7 +41,7 @@ private:
         constexpr Vec at = playerPortraitAt + belowPortrait;
         pen.sprite(plate, frameOf(Corner::Player), {at});
         pen.sprite(tag, frameOf(Corner::Player), {at - towardPlateEnd});
-        if (picker_.selected != nullptr) pen.sprite(picker_.selected->spriteName, 0, {at});
+        if (picker_.selected != nullptr) pen.sprite(picker_.selected->spriteName, frameOf(NameAnchor::Middle), {at});
     }
 
     /// The computer's portrait follows the pointer even after its pick. While it shows someone else, it is marked as
@@ -51,8 +51,9 @@ private:
         const SelectionTile* shown = picker_.alreadySelect ? picker_.selected2 : nullptr;
         const SelectionTile* picked = computerPick();
         pen.sprite(plate, frameOf(Corner::Computer), {at});
-        if (shown != nullptr) pen.sprite(shown->spriteName, 0, {at});
-        if (shown == nullptr && mode_ == GameMode::Tournament) pen.sprite(tournamentRivals, 0, {at});
+        if (shown != nullptr) pen.sprite(shown->spriteName, frameOf(NameAnchor::Middle), {at});
+        if (shown == nullptr && mode_ == GameMode::Tournament)
+            pen.sprite(tournamentRivals, frameOf(NameAnchor::Middle), {at});
         if (!picker_.alreadySelect) pen.sprite(unknownRival, 0, {computerPortraitAt});
         if (shown == nullptr || picked == nullptr || shown == picked) {
             return pen.sprite(tag, frameOf(Corner::Computer), {at + towardPlateEnd});
@@ -73,11 +74,11 @@ private:
     }
 
     void drawPrompt(Pen& pen) const {
-        constexpr Vec aside{84, 0};
+        constexpr Vec aside{21, 0}; // half the width of "VS", and a space
         pen.sprite(prompts, frameOf(prompt()), {promptAt});
         if (prompt() != Prompt::Versus) return;
-        pen.sprite(playerPick()->spriteName, 0, {promptAt - aside});
-        pen.sprite(computerPick()->spriteName, 0, {promptAt + aside});
+        pen.sprite(playerPick()->spriteName, frameOf(NameAnchor::End), {promptAt - aside});
+        pen.sprite(computerPick()->spriteName, frameOf(NameAnchor::Start), {promptAt + aside});
     }
 
     void markTiles(Pen& pen) const {

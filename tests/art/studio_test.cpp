@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "assets/catalogue.h"
+#include "assets/screen_layout.h"
 
 namespace ember::art {
 namespace {
@@ -19,6 +20,22 @@ TEST(Studio, EverySpriteWithAnExtentPaintsSomething) {
         if (sprite.extent.empty()) continue;
         const double thumbnail = 48 / std::max(sprite.extent.width(), sprite.extent.height());
         EXPECT_TRUE(showsAnything(studio.paint(sprite, sprite.frames / 2, thumbnail, sprite.extent))) << sprite.name;
+    }
+}
+
+TEST(Studio, ANameOfAnyLengthCanStartOrEndAtItsOrigin) {
+    const Studio studio;
+    for (const Sprite& sprite : allSprites()) {
+        if (!sprite.name.ends_with("Name")) continue;
+        SCOPED_TRACE(sprite.name);
+        for (const auto& [anchor, way] : {std::pair{NameAnchor::Start, 1.0}, {NameAnchor::End, -1.0}}) {
+            const auto isInkAt = [&, frame = frameOf(anchor)](double x) {
+                return showsAnything(studio.paint(sprite, frame, 1, Box::around({x, 0}, {2, 28})));
+            };
+            EXPECT_TRUE(isInkAt(2 * way));
+            EXPECT_FALSE(isInkAt(-5 * way));
+            EXPECT_FALSE(isInkAt(sprite.extent.right * way)) << "cut off";
+        }
     }
 }
 

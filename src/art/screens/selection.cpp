@@ -142,6 +142,11 @@ void paintPrompt(cairo_t* cr, double frame) {
     writeEdged(cr, words, {}, brisk(17), paint);
 }
 
+void paintName(cairo_t* cr, std::string_view name, double frame) {
+    constexpr std::array<Align, nameAnchorCount> aligns{Align::Centre, Align::Left, Align::Right};
+    writeEdged(cr, name, {}, brisk(17, rowOf(aligns, frame)));
+}
+
 void chooser(cairo_t* cr, std::string_view heading, std::string_view name, int count, int chosen) {
     well(cr, Box::around({}, {170, 36}));
     write(cr, heading, {-76, -9.5}, caption(8.5, Align::Left), theme::haze);
@@ -165,7 +170,7 @@ void addSelection(Studio& studio) {
     studio.add("sprTag", paintTag);
     studio.add("sprSwapTag", [](cairo_t* cr, double /*frame*/) { badge(cr, "SWAP?", 46, theme::haze); });
     for (const auto& [sprite, name] : fighterNames) {
-        studio.add(sprite, [words = name](cairo_t* cr, double /*frame*/) { writeEdged(cr, words, {}, brisk(17)); });
+        studio.add(sprite, [words = name](cairo_t* cr, double frame) { paintName(cr, words, frame); });
     }
 
     studio.add("sprMap", [](cairo_t* cr, double frame) {
