@@ -120,7 +120,6 @@ std::vector<Sprite> sections::effectSprites() {
         ball("PramelSpecial3"),
         ball("RasmirKirra4Special"),
         ball("OlvastSpecialAttack2"),
-        ball("sSpecialBreaker"),
         overheadBall("Orvanta"),
         overheadBall("DarkOrvanta"),
         overheadBall("sFighter2Special2"),

@@ -82,7 +82,7 @@ TEST_F(PlayerTest, TeleportsBehindTheOpponentUnlessAWallIsThere) {
 }
 
 TEST_F(PlayerTest, HitBeforeTheTeleportRunsDoesNotLoseItForGood) {
-    room().create<Instance>(objSpecialBreaker, player().position()).sprite = &spriteNamed("sSpecialBreaker");
+    room().create<Instance>(objSpecialBreaker, player().position()).sprite = &spriteNamed("sBigBang");
     tap(Key::G);
     ASSERT_TRUE(player().isIn(PlayerState_Hurt2));
     EXPECT_FALSE(player().canTeleport);

@@ -184,14 +184,6 @@ void groundWave(cairo_t* cr, double phase) {
     }
 }
 
-void breaker(cairo_t* cr, double phase) {
-    halo(cr, 31, silver);
-    circling(cr, 4, -phase, [cr] { swoosh(cr, {20, 20}, 0, 1.3, 3); });
-    spark(cr, cobalt);
-    star(cr, {.points = 4, .inner = 10, .outer = 30, .radians = phase * turn / 4});
-    nested(cr, silver);
-}
-
 void sun(cairo_t* cr, double phase) {
     halo(cr, 50, amber);
     star(cr, {.points = 12, .inner = 22, .outer = 40 + 2 * wave(phase * 2), .radians = phase * turn / 12});
@@ -260,7 +252,6 @@ void addBalls(Studio& studio) {
     animate(studio, "PramelSpecial3", prism);
     animate(studio, "RasmirKirra4Special", meteor);
     animate(studio, "OlvastSpecialAttack2", groundWave);
-    animate(studio, "sSpecialBreaker", breaker);
 
     animate(studio, "Orvanta", sun);
     animate(studio, "DarkOrvanta", darkStar);
