@@ -54,16 +54,16 @@ TEST(Director, FlawlessWinIsAnnouncedAfterTheWinAndTheMatchEndsWithAnAdvert) {
 TEST(Director, JudgesPlayerOneFirstAndByItsRoomsOwnHealth) {
     const struct {
         RoomId room;
+        bool lost;
         double hp;
         double tournamentHp;
         double computerHp;
-        bool lost;
-    } cases[] = {{RoomId::Fight_LocalVS, 0, 100, 0, true},
-                 {RoomId::Fight_LocalVS, 1, 0, 100, false},
-                 {RoomId::Fight_Tournament, 100, 0, 100, true},
-                 {RoomId::Fight_Tournament, 0, 1, 100, false},
-                 {RoomId::Fight_Practice, 0, 0, 100, false}};
-    for (const auto& [room, hp, tournamentHp, computerHp, lost] : cases) {
+    } cases[] = {{RoomId::Fight_LocalVS, true, 0, 100, 0},
+                 {RoomId::Fight_LocalVS, false, 1, 0, 100},
+                 {RoomId::Fight_Tournament, true, 100, 0, 100},
+                 {RoomId::Fight_Tournament, false, 0, 1, 100},
+                 {RoomId::Fight_Practice, false, 0, 0, 100}};
+    for (const auto& [room, lost, hp, tournamentHp, computerHp] : cases) {
         Fight fight({.room = room});
         fight.player().hp = hp;
         fight.global.hp = tournamentHp;

@@ -11,13 +11,13 @@ namespace {
 TEST(Specials, EveryChoiceFiresOnItsFrameHitsFromEitherSideAndCleansUp) {
     const struct {
         Key key;
+        bool ball;
         int choice;
         int fireFrame;
-        bool ball;
-    } cases[] = {{Key::Z, 0, 10, false}, {Key::Z, 1, 7, false}, {Key::Z, 2, 6, false},
-                 {Key::Z, 3, 10, false}, {Key::Z, 4, 8, true},  {Key::X, 0, 10, true},
-                 {Key::X, 1, 7, false},  {Key::X, 2, 8, false}, {Key::X, 3, 11, false}};
-    for (const auto& [key, choice, fireFrame, ball] : cases) {
+    } cases[] = {{Key::Z, false, 0, 10}, {Key::Z, false, 1, 7}, {Key::Z, false, 2, 6},
+                 {Key::Z, false, 3, 10}, {Key::Z, true, 4, 8},  {Key::X, true, 0, 10},
+                 {Key::X, false, 1, 7},  {Key::X, false, 2, 8}, {Key::X, false, 3, 11}};
+    for (const auto& [key, ball, choice, fireFrame] : cases) {
         for (const double distance : {28, -28, 300, -300}) {
             SCOPED_TRACE(::testing::Message() << (key == Key::Z ? "Z " : "X ") << choice << " from " << distance);
             Fight fight;
