@@ -19,7 +19,8 @@ TEST(Studio, EverySpriteWithAnExtentPaintsSomething) {
     for (const Sprite& sprite : allSprites()) {
         if (sprite.extent.empty()) continue;
         const double thumbnail = 48 / std::max(sprite.extent.width(), sprite.extent.height());
-        EXPECT_TRUE(showsAnything(studio.paint(sprite, sprite.frames / 2, thumbnail, sprite.extent))) << sprite.name;
+        const int middleFrame = sprite.frames / 2;
+        EXPECT_TRUE(showsAnything(studio.paint(sprite, middleFrame, thumbnail, sprite.extent))) << sprite.name;
     }
 }
 
