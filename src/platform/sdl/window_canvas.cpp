@@ -8,8 +8,8 @@
 namespace ember::sdl {
 namespace {
 
-/// The cache holds as many pixels as this many ports: 44 MB at 1280 x 720.
-constexpr double portsCached = 12;
+/// The cache holds as many pixels as this many ports: 37 MB at 1280 x 720.
+constexpr double portsCached = 10;
 
 /// And this many are uploaded in a frame before they are needed, which takes about a millisecond.
 constexpr double portsUploadedAhead = 0.25;
