@@ -77,6 +77,7 @@ private:
 
     /// Answers how long the frame took to compose.
     Milliseconds showFrame() {
+        if (cabinet_.desktop().quitRequested()) throw std::runtime_error("stopped before the end");
         if (paced) std::this_thread::sleep_until(nextStep_);
         const auto began = Stopwatch::now();
         nextStep_ = pacer_.stepBegan(began);

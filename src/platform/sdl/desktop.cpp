@@ -88,10 +88,14 @@ Host Desktop::host() {
     return {all.mixer, all.controls, all.clock, all.storage, all.browser, all.log};
 }
 
+bool Desktop::quitRequested() const {
+    return devices_->controls.quitRequested();
+}
+
 void Desktop::run(const Frame& frame) {
     using std::chrono::steady_clock;
     Pacer pacer(steady_clock::now());
-    while (!devices_->controls.quitRequested()) {
+    while (!quitRequested()) {
         const Pacer::Time nextStep = pacer.stepBegan(steady_clock::now());
         compose(frame);
         present();

@@ -23,7 +23,10 @@ public:
 
     Host host();
 
-    /// Shows a frame at the room speed until the window is closed or the process is told to end.
+    /// The window has been closed, or the process has been told to end.
+    bool quitRequested() const;
+
+    /// Shows a frame at the room speed until a quit is requested.
     void run(const Frame& frame);
 
     /// The two halves of one turn of `run`, for a caller that keeps time itself.
