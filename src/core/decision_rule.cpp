@@ -21,7 +21,7 @@ Decisions baseRule(const Fighter& f, bool far) {
 
 /// The same for a fighter that transforms.
 Decisions transformingRule(const Fighter& f, bool far) {
-    if (!f.fightIsOn()) return far ? Decisions{Move, Blast} : Decisions{Hit};
+    if (!f.fightIsOn()) return far ? Decisions{Move, Blast} : Decisions{Hit, Hit};
     if (f.form >= f.formMax) return far ? Decisions{Move, Blast, Special1} : Decisions{Hit, Hit, Blast, Special2};
     return far ? Decisions{Move, Blast, Special1, Special2, Transform} : Decisions{Hit, Hit, Blast, Transform};
 }
@@ -44,9 +44,13 @@ const State* stateFor(const Fighter& f, Decision decision) {
 
 Decisions decisionsOpenTo(const Fighter& computer) {
     const bool far = computer.gapTo(computer.opponent()) > strikingGap;
-    if (!computer.grounded) return {far ? Move : Hit};
-    if (computer.ki < lowKi) return far ? Decisions{Move, Charge} : Decisions{Hit};
-    if (computer.ki <= specialCost) return far ? Decisions{Move, Move, Charge, Blast} : Decisions{Hit, Hit, Blast};
+    const bool grounded = computer.grounded;
+    if (computer.ki < lowKi) return far ? (grounded ? Decisions{Move, Charge} : Decisions{Move}) : Decisions{Hit};
+    if (computer.ki <= specialCost) {
+        if (!grounded) return far ? Decisions{Move, Move} : Decisions{Hit};
+        return far ? Decisions{Move, Move, Charge, Blast} : Decisions{Hit, Hit, Blast};
+    }
+    if (!grounded) return {far ? Move : Hit};
     return computer.formMax > 0 ? transformingRule(computer, far) : baseRule(computer, far);
 }
 

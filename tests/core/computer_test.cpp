@@ -23,6 +23,7 @@ TEST(Computer, DecidesByGapKiGroundAndWorldMode) {
         {11, 100.5, true, WorldMode::Fight, {Move, Blast, Special1, Special2}},
         {11, 200, true, WorldMode::PlayerCloseUp, {Move}},
         {11, 200, false, WorldMode::Fight, {Move}},
+        {11, 50, false, WorldMode::Fight, {Move, Move}},
         {10, 0, true, WorldMode::Fight, {Hit}},
         {10, 30, true, WorldMode::Fight, {Hit, Hit, Blast}},
         {10, 200, true, WorldMode::Fight, {Hit, Hit, Blast, Special1}},

@@ -64,11 +64,12 @@ TEST(Forms, TransformingOpponentChoosesByDistanceKiAndFormsLeft) {
         {.distance = far, .open = {Move, Blast, Special1}, .lastForm = true},
         {.distance = far, .open = {Move, Blast}, .mode = WorldMode::PlayerCloseUp},
         {.distance = far, .open = {Move}, .grounded = false},
+        {.distance = far, .open = {Move, Move}, .ki = 100, .grounded = false},
         {near, {Hit}, 29.5},
         {near, {Hit, Hit, Blast}, 100},
         {near, {Hit, Hit, Blast, Transform}},
         {.distance = near, .open = {Hit, Hit, Blast, Special2}, .lastForm = true},
-        {.distance = near, .open = {Hit}, .mode = WorldMode::PlayerCloseUp},
+        {.distance = near, .open = {Hit, Hit}, .mode = WorldMode::PlayerCloseUp},
         {.distance = near, .open = {Hit}, .grounded = false},
     };
     for (const auto& [fighter, lastForm] :
