@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/effects.h"
 #include "core/moves/moves.h"
 #include "core/projectiles.h"
 #include "support/move_trial.h"
@@ -55,6 +56,37 @@ TEST_P(ExtraOpponentMoves, BlockedRushIsCalledOffAtItsTestFrameAndCostsNothing) 
         EXPECT_EQ(outcome.reaction, &PlayerState_BlockDamage);
         EXPECT_EQ(outcome.steps, stepsThrough(testFrame));
         EXPECT_EQ(outcome.kiPaid, 0);
+    }
+}
+
+TEST_P(ExtraOpponentMoves, OnlySomeCloseUpsLookForAWallThatIsStillUp) {
+    struct Case {
+        const MoveSet& set;
+        int form;
+        Special special;
+        bool looksFirst;
+    };
+    for (const auto& [set, form, special, looksFirst] : {Case{doriakTovan, 0, Special::One, true},
+                                                         {yuvane, 0, Special::Two, true},
+                                                         {lusk, 0, Special::Two, true},
+                                                         {rasmirVeyl, 1, Special::Two, true},
+                                                         {fighter2, 0, Special::One, false},
+                                                         {rasmirKirra4, 0, Special::Two, false},
+                                                         {tessun, 0, Special::Two, false}}) {
+        for (const bool wallIsUp : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << set.name << (wallIsUp ? " with a wall up" : ""));
+            MoveTrial trial(with(set, form));
+            if (wallIsUp) {
+                directorOf(trial.room()).special = WorldMode::ComputerCloseUp;
+                trial.room().create<SpecialWall>(trial.fighter().position(), SpecialWall::ownDepth);
+            }
+            const int depth = trial.fighter().depth;
+            trial.run(*set.moves.special(form, special), {}, 1);
+            EXPECT_EQ(trial.count(objSpecialWall), wallIsUp && !looksFirst ? 2 : 1);
+            // Every wall stands behind both fighters, and the caster keeps its place among them.
+            for (const Instance* wall : trial.room().all(objSpecialWall)) EXPECT_EQ(wall->depth, SpecialWall::ownDepth);
+            EXPECT_EQ(trial.fighter().depth, depth);
+        }
     }
 }
 
