@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -39,6 +40,13 @@ bool create(const fs::path& path, std::string_view contents) {
     return ::fsync(file.number()) == 0;
 }
 
+/// A file that the player has made read-only keeps what it holds, though the folder would let a new one take its place.
+bool isReadOnly(const fs::path& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return false; // not there yet
+    return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
 } // namespace
 
 FolderStorage::FolderStorage(fs::path folder) : folder_(std::move(folder)) {}
@@ -65,6 +73,7 @@ bool FolderStorage::write(std::string_view name, std::string_view contents) {
     if (folder.number() < 0 || contents.size() > largestFile) return false;
     // Drafts have one name, so that killed runs leave no litter; the lock keeps two runs off the same draft.
     ::flock(folder.number(), LOCK_EX);
+    if (isReadOnly(pathOf(name))) return false;
 
     const fs::path draft = pathOf(name) += ".new";
     ::unlink(draft.c_str());

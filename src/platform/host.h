@@ -120,7 +120,7 @@ public:
     virtual bool exists(std::string_view name) const = 0;
     /// Nothing if the file is missing, cannot be read or is too large to be one of the game's.
     virtual std::optional<std::string> read(std::string_view name) const = 0;
-    /// Replaces the file in one go. On failure the old file stays whole.
+    /// Replaces the file in one go, unless it is read-only. On failure the old file stays whole.
     virtual bool write(std::string_view name, std::string_view contents) = 0;
 };
 

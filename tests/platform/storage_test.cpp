@@ -101,6 +101,16 @@ TEST_F(SavedFile, ThatCannotBeReadIsLeftAlone) {
     expectLeftAlone(fs::file_type::fifo);
 }
 
+TEST_F(SavedFile, ThatIsReadOnlyIsReadButNeverReplaced) {
+    put("[Caracter]\nHair=2\n");
+    using enum fs::perms;
+    fs::permissions(folder / name, owner_read | group_read | others_read);
+    EXPECT_EQ(hair(), 2);
+    EXPECT_FALSE(saveHair(5));
+    EXPECT_EQ(hair(), 2);
+    EXPECT_EQ(filesInFolder(), 1);
+}
+
 TEST_F(SavedFile, WithoutAFolderIsNeverWritten) {
     for (const fs::path& path : {fs::path(), folder / "missing"}) {
         FolderStorage nowhere(path);
