@@ -119,6 +119,32 @@ TEST_F(RuntimeTest, BothSidesOfAContactHearOfItThoughOneIsGone) {
     EXPECT_THAT(diary, ElementsAre("cat collide", "dog collide"));
 }
 
+TEST_F(RuntimeTest, AnyEventMayMakeInstancesAndEndOthersBeforeTheirTurn) {
+    for (const std::string event : {"begin", "timer", "press", "hold", "release", "step", "collide", "end"}) {
+        SCOPED_TRACE(event);
+        game.restartRoom();
+        step();
+        diary.clear();
+        Probe& maker = add(cat, {event});
+        Probe& next = add(cat, {event});
+        add(dog);
+        for (Probe* probe : {&maker, &next}) {
+            probe->arm(TimerId(0), 1);
+            probe->obstacles = {&dog};
+            probe->frameSpeed = 2;
+        }
+        maker.on[event] = [&] {
+            for (int count = 0; count < 50; ++count) add(animal, {}, {500, 500}); // enough to move the room's lists
+            next.destroy();
+            maker.destroy();
+        };
+        click({100, 100});
+        EXPECT_THAT(diary, ElementsAre("cat " + event));
+        EXPECT_FALSE(room().exists(cat));
+        EXPECT_EQ(room().all(animal).size(), 51);
+    }
+}
+
 TEST_F(RuntimeTest, WithNoSpriteTheFrameRunsOnAndNothingIsDrawn) {
     Probe& probe = add(cat, {"end"});
     probe.sprite = nullptr;

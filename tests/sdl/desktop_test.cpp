@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <ctime>
 #include <filesystem>
 
 #include "platform/sdl/pacer.h"
@@ -56,6 +57,25 @@ TEST(Desktop, RunsUntilTheProcessIsToldToEnd) {
         });
         EXPECT_EQ(frames, 3);
     }
+}
+
+TEST(Desktop, SleepsBetweenStepsInsteadOfRacingOrSpinning) {
+    useUnseenDrivers();
+    const Idler idler;
+    std::signal(SIGINT, SIG_DFL);
+    Desktop desktop(idler, idler, {}, {});
+    constexpr int steps = 16;
+    const auto began = std::chrono::steady_clock::now();
+    const std::clock_t cpuBefore = std::clock();
+    int frames = 0;
+    desktop.run([&](Canvas&) {
+        if (++frames == steps) std::raise(SIGINT);
+    });
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - began;
+    const double cpu = static_cast<double>(std::clock() - cpuBefore) / CLOCKS_PER_SEC;
+    EXPECT_GE(frames, steps); // The signal is seen as the next frame gathers the controls.
+    EXPECT_GE(wall, (frames - 1) * Pacer::period);
+    EXPECT_LT(cpu, wall.count() / 2);
 }
 
 } // namespace
