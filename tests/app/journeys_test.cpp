@@ -112,6 +112,19 @@ TEST(Journey, APausedFightResumesAsItWasLeftWithItsTrack) {
     }
 }
 
+TEST(Journey, APauseLetsAnyFightTrackButTheMenusPlayOnUntouched) {
+    Visit g;
+    g.fight(GameMode::SingleMatch);
+    g.pause();
+    g.step(seconds(2));
+    EXPECT_TRUE(g.speaker.isPlaying(music1));
+    EXPECT_FALSE(g.speaker.isPaused(music1));
+    g.press(objResume);
+    EXPECT_EQ(g.roomId(), RoomId::Fight_LocalVS);
+    EXPECT_TRUE(g.speaker.isPlaying(music1));
+    EXPECT_EQ(g.speaker.timesStarted(music1), 1);
+}
+
 TEST(Journey, AfterAQuitEveryModeStartsAFreshFight) {
     Visit g;
     g.fight(GameMode::SingleMatch);
@@ -168,24 +181,54 @@ TEST(Journey, ALostOrAbandonedTournamentLeavesNothingToTheNext) {
 TEST(Journey, F5StartsOverFromTheSettingsFile) {
     Visit g;
     g.global.imapa = 3;
+    g.global.songs = 2;
     g.fight(GameMode::SingleMatch);
     g.settings() = "[Caracter]\nHair=4\n";
+    g.global.hp = 30;
+    g.global.i = 4;
     g.tap(Key::F5);
     g.step();
     EXPECT_EQ(g.roomId(), RoomId::MainMenu);
     EXPECT_EQ(g.global.hairNumber, 4);
     EXPECT_EQ(g.global.imapa, 0);
+    EXPECT_EQ(g.global.songs, 0);
+    EXPECT_EQ(g.global.hp, 100);
+    EXPECT_EQ(g.global.i, 0);
+    EXPECT_EQ(g.global.room_behind_pause2, std::nullopt);
+    EXPECT_FALSE(g.global.Rpersistent || g.global.callInter);
     EXPECT_EQ(g.global.mapas.size(), 8U);
     EXPECT_TRUE(g.speaker.isPlaying(music2));
     EXPECT_FALSE(g.speaker.isPlaying(music1));
 }
 
-TEST(Journey, AFightWithoutFightersLeadsToTheMainMenu) {
-    Visit g;
-    g.press(objCredits);
-    g.game.goTo(RoomId::Fight_LocalVS);
-    g.step();
-    EXPECT_EQ(g.roomId(), RoomId::MainMenu);
+TEST(Journey, AFightWithoutTheFightersThatItNeedsLeadsToTheMainMenu) {
+    struct Case {
+        RoomId fight;
+        const FighterKind* player;
+        const FighterKind* computer;
+        int fightsWon;
+        bool fights;
+    };
+    for (const auto& [fight, player, computer, fightsWon, fights] : {
+             Case{RoomId::Fight_LocalVS, nullptr, nullptr, 0, false},
+             Case{RoomId::Fight_LocalVS, &objRogue, nullptr, 0, false},
+             Case{RoomId::Fight_Practice, nullptr, &objIARogue, 0, false},
+             Case{RoomId::Fight_Practice, &objIARogue, &objRogue, 0, false},
+             Case{RoomId::Fight_Practice, &objRogue, &objIARogue, 0, true},
+             Case{RoomId::Fight_Tournament, nullptr, &objIARogue, 0, false},
+             Case{RoomId::Fight_Tournament, &objRogue, nullptr, 13, false},
+             Case{RoomId::Fight_Tournament, &objRogue, nullptr, 12, true},
+         }) {
+        SCOPED_TRACE(static_cast<int>(fight));
+        Visit g;
+        g.press(objCredits);
+        g.global.player1Character = player;
+        g.global.player2Character = computer;
+        g.global.i = fightsWon;
+        g.game.goTo(fight);
+        g.step();
+        EXPECT_EQ(g.roomId(), fights ? fight : RoomId::MainMenu);
+    }
 }
 
 TEST(Journey, NoSettingsFileCanBreakAScreenOrAFight) {
@@ -195,24 +238,31 @@ TEST(Journey, NoSettingsFileCanBreakAScreenOrAFight) {
     for (const std::string& contents :
          {std::string(), std::string("[Carac"), std::string("\xff\0[\x01=\n=]", 8), std::string(100'000, '['),
           allSetTo("many"), allSetTo("nan"), allSetTo("2.5"), allSetTo("-3"), allSetTo("1e308"), allSetTo("-4e19")}) {
-        SCOPED_TRACE(contents.substr(0, 30));
-        Visit g({contents});
-        g.draw();
-        for (const ButtonKind* control : {&objHairMinus, &objRopaPlus, &objCredits, &objCreditsExit}) g.press(*control);
-        g.open(GameMode::Practice);
-        g.pick(objBase);
-        g.pick(objBase);
-        g.step();
-        g.draw();
-        g.press(objStartMatch);
-        g.awaitBell();
-        for (const Key key : {Key::O, Key::I, Key::H, Key::Z, Key::X}) {
-            g.player().ki = 300;
-            g.tap(key);
-            g.step(seconds(2));
+        for (const bool readOnly : {false, true}) {
+            SCOPED_TRACE(contents.substr(0, 30) + (readOnly ? " (read-only)" : ""));
+            Visit g({contents});
+            g.storage.writable = !readOnly;
             g.draw();
+            for (const ButtonKind* control : {&objHairMinus, &objRopaPlus, &objCredits, &objCreditsExit})
+                g.press(*control);
+            g.open(GameMode::Practice);
+            g.pick(objBase);
+            g.pick(objBase);
+            g.step();
+            g.draw();
+            g.press(objStartMatch);
+            g.awaitBell();
+            for (const Key key : {Key::O, Key::I, Key::H, Key::Z, Key::X}) {
+                g.player().ki = 300;
+                g.tap(key);
+                g.step(seconds(2));
+                g.draw();
+            }
+            EXPECT_EQ(g.roomId(), RoomId::Fight_Practice);
+            if (readOnly) {
+                EXPECT_EQ(g.settings(), contents);
+            }
         }
-        EXPECT_EQ(g.roomId(), RoomId::Fight_Practice);
     }
 }
 
