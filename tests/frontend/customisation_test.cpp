@@ -114,5 +114,27 @@ TEST(Customisation, TheLabelsNameTheChosenSpecials) {
                                                 FieldsAre("Final Stream", Vec{467, 316}, &font1, white)));
 }
 
+TEST(Customisation, EveryChoiceHasItsOwnLabelAtItsOwnPlace) {
+    using Label = std::pair<std::string, Vec>;
+    const std::vector<Label> special1Labels{{"Special Wave", {466, 285}},
+                                            {"Punch Wave", {470, 285}},
+                                            {"Eternal Sunshine", {440, 285}},
+                                            {"Special Wave x10", {450, 285}},
+                                            {"Death Explosion", {447, 285}}};
+    const std::vector<Label> special2Labels{{"Purity Bomb", {472, 316}},
+                                            {"Shooting Stream", {446, 316}},
+                                            {"Dragon Strike", {461, 316}},
+                                            {"Final Stream", {467, 316}}};
+    for (std::size_t choice = 0; choice < special1Labels.size(); ++choice) {
+        const std::string number = std::to_string(choice);
+        WholeGame g({"[Caracter]\nSpecial1=" + number + "\nSpecial2=" + number + "\n"});
+        std::vector<Label> drawn;
+        for (const auto& line : g.draw().lines) drawn.emplace_back(line.text, line.corner);
+        std::vector<Label> expected{special1Labels[choice]};
+        if (choice < special2Labels.size()) expected.push_back(special2Labels[choice]);
+        EXPECT_THAT(drawn, ::testing::UnorderedElementsAreArray(expected)) << number;
+    }
+}
+
 } // namespace
 } // namespace ember::testing

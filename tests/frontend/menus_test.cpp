@@ -4,7 +4,10 @@
 
 #include "frontend/credits.h"
 #include "frontend/main_menu.h"
+#include "frontend/pause_menu.h"
+#include "opponents/opponents.h"
 #include "platform/web_address.h"
+#include "roster/roster.h"
 #include "whole_game/whole_game.h"
 
 namespace ember::testing {
@@ -74,6 +77,23 @@ TEST(MainMenu, HoldingExitLeavesOnceAndPressesNothingOnTheMenu) {
     EXPECT_EQ(g.roomId(), RoomId::MainMenu);
     EXPECT_EQ(g.speaker.timesStarted(soundSelect), 2);
     EXPECT_TRUE(g.browser.opened.empty());
+}
+
+TEST(PauseMenu, EachButtonActsOnThePress) {
+    for (const auto& [button, leadsTo, adverts] :
+         {std::tuple(&objResume, RoomId::Fight_LocalVS, 0), std::tuple(&objPauseExit, RoomId::MainMenu, 1)}) {
+        SCOPED_TRACE(button->kind.name);
+        WholeGame g({.controlsCard = false});
+        g.open(GameMode::SingleMatch);
+        g.startFight(objRogue, objIABoss1);
+        g.tap(Key::Escape);
+        g.step();
+        ASSERT_EQ(g.roomId(), RoomId::PauseMenu);
+        g.point(Down, g.placeOf(*button));
+        g.step(2);
+        EXPECT_EQ(g.roomId(), leadsTo);
+        EXPECT_EQ(g.adverts.shows, adverts);
+    }
 }
 
 TEST(Credits, ScrollWhollyIntoViewAndWrap) {

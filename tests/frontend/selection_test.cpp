@@ -49,6 +49,20 @@ TEST(Selection, TheTournamentHasTheSameTilesInAnOrderOfItsOwn) {
                             "Rogue", "Base", "Primo", "Boss6"));
 }
 
+TEST(Selection, EveryScreenChoosesMapAndTrackAndOnlyThoseWithAStartButtonHaveBack) {
+    for (const GameMode mode : {GameMode::SingleMatch, GameMode::Practice, GameMode::Tournament}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        WholeGame g;
+        g.open(mode);
+        for (const ButtonKind* button : {&objMapLeft, &objMapRight, &objMusicLeft, &objMusicRight, &objExit}) {
+            EXPECT_TRUE(g.room().exists(button->kind)) << button->kind.name;
+        }
+        EXPECT_NE(g.draw().find("sprMusic"), nullptr);
+        EXPECT_EQ(g.room().exists(objBack.kind), mode != GameMode::Tournament);
+        EXPECT_FALSE(g.room().exists(objSelect2));
+    }
+}
+
 TEST(Selection, EvenATilesCornersAreNearestToThatTile) {
     SingleMatchScreen g;
     for (const Instance* tile : g.room().all(objCharacters)) {
@@ -100,6 +114,17 @@ TEST(Selection, AnyReleaseLocksPickingForTenStepsWhichOthersDoNotProlong) {
     EXPECT_EQ(g.global.player1Character, nullptr);
     g.click(tile);
     EXPECT_EQ(g.global.player1Character, &objRogue);
+}
+
+TEST(Selection, APickClicksOnlyWhileSoundEffectsAreOn) {
+    for (const bool effects : {true, false}) {
+        SingleMatchScreen g;
+        g.global.volume = effects;
+        const int clicks = g.speaker.timesStarted(soundSelect);
+        g.pick(objRogue);
+        g.pick(objWhite);
+        EXPECT_EQ(g.speaker.timesStarted(soundSelect), clicks + (effects ? 2 : 0));
+    }
 }
 
 TEST(Selection, BackUndoesOnlyThePlayersPick) {
