@@ -192,6 +192,11 @@ TEST(PadSelector, TheConnectedPadsDecideWhichOneInputSelects) {
         g.room().create<PadSelector>(g.tileOf(objTelay).position());
         for (const int slot : pads) g.send(PadPlugEvent{slot, true});
         g.hover(objTelay);
+        std::vector<std::string> named;
+        for (const auto& line : g.draw().lines) named.push_back(line.text);
+        for (const int slot : {4, 5}) {
+            EXPECT_EQ(std::ranges::count(named, "Gamepad " + std::to_string(slot)), std::ranges::count(pads, slot));
+        }
         for (int input = 0; input <= mouse; ++input) {
             g.global.player2Character = nullptr;
             if (input == mouse) {
@@ -204,6 +209,17 @@ TEST(PadSelector, TheConnectedPadsDecideWhichOneInputSelects) {
             EXPECT_EQ(g.global.player2Character == &objIATelay, input == selecting) << selecting << " " << input;
         }
     }
+}
+
+TEST(PadSelector, WithNoPadEveryReleaseOverATilePicksThoughThePickerIsLocked) {
+    SingleMatchScreen g;
+    g.room().create<PadSelector>(g.tileOf(objTelay).position());
+    g.pick(objRogue);
+    EXPECT_EQ(g.global.player2Character, &objIARogue) << "it follows the pointer from the step of the player's pick";
+    g.click(g.tileOf(objSting).position());
+    EXPECT_FALSE(pickerOf(g.room()).canSelect);
+    EXPECT_EQ(g.global.player2Character, &objIASting);
+    EXPECT_FALSE(g.offersStart());
 }
 
 TEST(PadSelector, RestsOnItsTileUntilThePlayerHasPickedAndNeverOffersTheStart) {
