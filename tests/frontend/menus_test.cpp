@@ -3,6 +3,7 @@
 #include <set>
 
 #include "frontend/credits.h"
+#include "frontend/customisation.h"
 #include "frontend/main_menu.h"
 #include "frontend/pause_menu.h"
 #include "opponents/opponents.h"
@@ -54,6 +55,21 @@ TEST(MainMenu, AButtonShowsHoverAndPressAndLetsThePointerSlideOff) {
     g.point(Up, {300, 10});
     EXPECT_EQ(look(), ButtonLook::Resting);
     EXPECT_FALSE(g.game.leavingRoom());
+}
+
+TEST(MainMenu, HoldsTheModesAndLinksOnItsLeftAndTheCustomisationOnItsRight) {
+    WholeGame g;
+    const double middle = screen::size.x / 2;
+    const auto boundsOf = [&g](const ButtonKind* button) { return g.room().find(button->kind)->shape().bounds(); };
+    for (const ButtonKind* button :
+         {&objSimpleMatch, &objTournament, &objPractice, &objCredits, &objTwitter, &objInstagram, &objTwitch}) {
+        EXPECT_LT(boundsOf(button).right, middle) << button->kind.name;
+    }
+    for (const ButtonKind* button : {&objHairMinus, &objHairPlus, &objRopaMinus, &objRopaPlus, &objSpecial1Minus,
+                                     &objSpecial1Plus, &objSpecial2Minus, &objSpecial2Plus}) {
+        EXPECT_GT(boundsOf(button).left, middle) << button->kind.name;
+    }
+    for (const auto& label : g.draw().lines) EXPECT_GT(label.corner.x, middle) << label.text;
 }
 
 TEST(MainMenu, LinksOpenThreeWebPagesInSilence) {

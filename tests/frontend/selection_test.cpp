@@ -67,6 +67,9 @@ TEST(Selection, EvenATilesCornersAreNearestToThatTile) {
     SingleMatchScreen g;
     for (const Instance* tile : g.room().all(objCharacters)) {
         const Box box = tile->shape().bounds();
+        // All alike, and an eighth of the screen's height or more, which on a phone is a thumb's breadth.
+        EXPECT_EQ(box.size(), g.tileOf(objBase).shape().bounds().size());
+        EXPECT_GE(std::min(box.width(), box.height()), screen::size.y / 8);
         for (const double x : {box.left, box.right}) {
             for (const double y : {box.top, box.bottom}) EXPECT_EQ(tileNearest(g.room(), {x, y}), tile);
         }
