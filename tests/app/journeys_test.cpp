@@ -245,6 +245,11 @@ TEST(Journey, NoSettingsFileCanBreakAScreenOrAFight) {
             g.draw();
             for (const ButtonKind* control : {&objHairMinus, &objRopaPlus, &objCredits, &objCreditsExit})
                 g.press(*control);
+            for (const GameMode mode : {GameMode::SingleMatch, GameMode::Tournament}) {
+                g.open(mode);
+                g.draw();
+                g.press(objExit);
+            }
             g.open(GameMode::Practice);
             g.pick(objBase);
             g.pick(objBase);
