@@ -13,10 +13,12 @@ struct Corner {
     std::array<Vec, 2> health;
     std::array<Vec, 2> ki;
     Transform frame;
+    bool lapsEndFull; ///< a lap holds its top, as 100 on the first; otherwise it begins there
 };
 
-constexpr Corner playerCorner{{{{22, 11}, {131, 17}}}, {{{25, 7}, {63, 11}}}, {{1, 13}, {0.72, 0.72}}};
-constexpr Corner computerCorner{{{{295.8, 10.5}, {187, 17}}}, {{{295, 7}, {254.7, 12}}}, {{319, 13}, {-0.72, 0.72}}};
+constexpr Corner playerCorner{{{{22, 11}, {131, 17}}}, {{{25, 7}, {63, 11}}}, {{1, 13}, {0.72, 0.72}}, false};
+constexpr Corner computerCorner{
+    {{{295.8, 10.5}, {187, 17}}}, {{{295, 7}, {254.7, 12}}}, {{319, 13}, {-0.72, 0.72}}, true};
 
 const SpriteRef sLifeBar = "sLifeBar";
 const SpriteRef sWin = "sWin";
@@ -37,10 +39,13 @@ void drawBanners(Pen& pen, const Director& director) {
     if (director.global.round3) banner(sRound3, fightScreenSize);
 }
 
-/// Ki reads as three laps of 100, each drawn over the colour of the one before.
+/// Ki reads as three laps of 100, each drawn over the colour of the one before. A hit may give ki beyond the top after
+/// the fighter has clamped it, and until its next step that shows no bar at all.
 void drawKi(Pen& pen, const Corner& corner, Real ki) {
     constexpr std::array colors{black, red, orange, yellow};
-    const std::size_t lap = ki < 100 ? 0 : ki < 200 ? 1 : 2;
+    if (ki > fullKi) return;
+    const auto beyond = [&corner, ki](double top) { return corner.lapsEndFull ? ki > top : ki >= top; };
+    const std::size_t lap = beyond(200) ? 2 : beyond(100) ? 1 : 0;
     pen.healthBar({corner.ki[0], corner.ki[1], colors[lap], colors[lap + 1], colors[lap + 1]}, ki - 100 * lap);
 }
 

@@ -134,20 +134,42 @@ TEST(Director, FightRoomWithoutItsFightersGoesBackToTheMenu) {
 }
 
 TEST(Director, KiBarLapsInRedOrangeAndYellow) {
-    constexpr double barLeft = 25;
-    constexpr double barWidth = 38;
-    for (const auto& [ki, share, color] : {std::tuple{50.0, 0.5, Color{255, 68, 48}},
-                                           {125.0, 0.25, Color{255, 136, 0}},
-                                           {305.0, 1.0, Color{255, 250, 0}}}) {
+    constexpr Color black{0, 0, 0};
+    constexpr Color red{255, 68, 48};
+    constexpr Color orange{255, 136, 0};
+    constexpr Color yellow{255, 250, 0};
+    const Box playerBar{25, 7, 63, 11};
+    const Box computerBar{254.7, 7, 295, 12}; // filled from its right-hand end
+    const struct {
+        bool computer;
+        double ki;
+        bool shown;
+        Color background;
+        double share; ///< of the bar filled over the background
+        Color fill;
+    } cases[] = {
+        {false, 50, true, black, 0.5, red},    {false, 100, true, red, 0, {}},
+        {false, 125, true, red, 0.25, orange}, {false, 300, true, orange, 1, yellow},
+        {true, 100, true, black, 1, red},      {true, 100.5, true, red, 0.005, orange},
+        {true, 200, true, red, 1, orange},     {false, 305, false, {}, 0, {}},
+        {true, 300.5, false, {}, 0, {}},
+    };
+    for (const auto& [computer, ki, shown, background, share, fill] : cases) {
+        SCOPED_TRACE(::testing::Message() << (computer ? "computer " : "player ") << ki);
         Fight fight;
-        fight.player().ki = ki;
+        (computer ? fight.computer() : fight.player()).ki = ki;
         const auto boxes = fight.draw().boxes;
-        const auto filled =
-            std::ranges::find(boxes, Box{barLeft, 7, barLeft + barWidth * share, 11}, &RecordingCanvas::DrawnBox::box);
-        const auto topmost =
-            std::ranges::find(filled, boxes.end(), color, [](const auto& each) { return each.tint.blend; });
-        ASSERT_NE(topmost, boxes.end()) << ki;
-        EXPECT_EQ(topmost->box, filled->box) << ki;
+        const Box bar = computer ? computerBar : playerBar;
+        const auto whole = std::ranges::find(boxes, bar, &RecordingCanvas::DrawnBox::box);
+        ASSERT_EQ(whole != boxes.end(), shown);
+        if (!shown) continue;
+        EXPECT_EQ(whole->tint.blend, background);
+        if (share == 0) continue;
+        const Box filled = computer ? Box{295 - 40.3 * share, 7, 295, 12} : Box{25, 7, 25 + 38 * share, 11};
+        ASSERT_NE(whole + 1, boxes.end());
+        EXPECT_NEAR((whole + 1)->box.left, filled.left, 1e-9);
+        EXPECT_NEAR((whole + 1)->box.right, filled.right, 1e-9);
+        EXPECT_EQ((whole + 1)->tint.blend, fill);
     }
 }
 
