@@ -2,7 +2,9 @@
 
 #include "core/base_fighter/base_moves.h"
 #include "core/effects.h"
+#include "core/hit_handlers.h"
 #include "core/ki_blasts.h"
+#include "core/projectiles.h"
 #include "support/fight.h"
 
 namespace ember::testing {
@@ -21,37 +23,127 @@ protected:
     }
 };
 
-TEST_F(HitsTest, EachKindOfAreaHasItsOwnDamageReactionAndStun) {
+/// What a hit takes from its victim and gives to both fighters, and how many steps the victim is held.
+struct Toll {
+    double damage;
+    double victimKi;
+    double attackerKi;
+    int steps;
+};
+
+/// Something that hits the fighter of `victims`, made where that fighter stands.
+using Hitter = void (*)(Fight& fight, const Side& victims);
+
+template <const HitAreaKind& kind>
+void area(Fight& fight, const Side& victims) {
+    makeHitArea(fighterOf(fight.room(), victims.other), {.kind = &kind});
+}
+
+void blast(Fight& fight, const Side& victims) {
+    fight.room().create<KiBlast>(victims.other, fighterOf(fight.room(), victims).position(), 30);
+}
+
+template <bool isBall>
+void head(Fight& fight, const Side& victims) {
+    const Fighter& victim = fighterOf(fight.room(), victims);
+    fighterOf(fight.room(), victims.other).clash = true; // keeps a beam head from ending with its owner's hold
+    const HeadKind& kind = &victims == &playerSide ? objPlayer2Special1 : objPlayer1Special1;
+    fight.room().create<Head>(kind, victim.position()).hasAura = !isBall;
+}
+
+void breaker(Fight& fight, const Side& victims) {
+    fight.room().create<Instance>(objSpecialBreaker, fighterOf(fight.room(), victims).position()).sprite =
+        &spriteNamed("sBigBang");
+}
+
+TEST_F(HitsTest, EveryHitTakesGivesAndHoldsByItsKindAndSide) {
     const struct {
-        const HitAreaKind& kind;
-        double damage;
+        std::string_view name;
+        const Side& victims;
+        Hitter hitter;
+        Toll landed;
+        const Sound* sound;
         const State& reaction;
-        int stun;
+        std::optional<Toll> blocked;
+        const Sound& blockSound = soundBlock;
     } cases[] = {
-        {objHitbox, 2, EnemyState_Damage, 22},
-        {objHitbox2, 1.1, EnemyState_Damage2, 13},
-        {objHitbox4, 1.5, EnemyState_Damage3, 20},
-        {objHitboxSpecial, 2, EnemyState_Damage, 35},
-        {objHitbox4Special, 1.5, EnemyState_Damage3Special, 45},
-        {objHitbox1, 2, PlayerState_Hurt, 12},
-        {objPlayer2Hitbox2, 1.1, PlayerState_Hurt2, 10},
-        {objPlayer2Hitbox3, 1.5, PlayerState_Hurt3, 18},
-        {objPlayer2Hitbox2Special, 1.1, PlayerState_Hurt2Special, 24},
-        {objPlayer2Hitbox4Special, 1.5, PlayerState_Hurt3Special, 36},
+        // clang-format off
+        //  what hits, whom, how, {damage, victim's ki, attacker's ki, stun}, sound, hurt state, the same blocked
+        {"blast",                     playerSide,   blast,                           {0.8, 2,   0,   10},  &soundKiExplotion,  PlayerState_Hurt,           Toll{0.3, 1,  0,   10}, soundKiExplotion},
+        {"objPlayer2Hitbox4Special",  playerSide,   area<objPlayer2Hitbox4Special>,  {1.5, 6,   3,   36},  &soundHit4,         PlayerState_Hurt3Special,   Toll{0.8, 3,  1.5, 10}},
+        {"objPlayer2Hitbox4",         playerSide,   area<objPlayer2Hitbox4>,         {1.5, 6,   3,   18},  &soundHit4,         PlayerState_Hurt4,          Toll{0.8, 3,  1.5, 10}},
+        {"objPlayer2Hitbox3",         playerSide,   area<objPlayer2Hitbox3>,         {1.5, 6,   3,   18},  &soundHit3,         PlayerState_Hurt3,          Toll{0.8, 3,  1.5, 10}},
+        {"objPlayer2Hitbox2Special",  playerSide,   area<objPlayer2Hitbox2Special>,  {1.1, 4,   2,   24},  &soundHit2,         PlayerState_Hurt2Special,   Toll{0.5, 2,  1,   20}},
+        {"objPlayer2Hitbox2",         playerSide,   area<objPlayer2Hitbox2>,         {1.1, 4,   2,   10},  &soundHit2,         PlayerState_Hurt2,          Toll{0.5, 2,  1,   20}},
+        {"objHitbox1Special",         playerSide,   area<objHitbox1Special>,         {2,   5,   2.5, 20},  &soundHit1,         PlayerState_Hurt,           Toll{0.8, 2,  1,   10}},
+        {"objHitbox1",                playerSide,   area<objHitbox1>,                {2,   5,   2.5, 12},  &soundHit1,         PlayerState_Hurt,           Toll{0.8, 2,  1,   10}},
+        {"beam",                      playerSide,   head<false>,                     {1.6, 2.5, 0,   14},  &soundHit1,         PlayerState_Hurt,           Toll{0.6, 1,  0,   10}},
+        {"ball",                      playerSide,   head<true>,                      {20,  20,  0,   10},  &soundHit2,         PlayerState_Hurt2,          Toll{5,   13, 0,   10}},
+        {"breaker",                   playerSide,   breaker,                         {25,  20,  0,   10},  nullptr,            PlayerState_Hurt2,          std::nullopt},
+        {"blast",                     computerSide, blast,                           {0.8, 2,   0,   10},  &soundKiExplotion,  EnemyState_Damage,          Toll{0.3, 1,  0,   15}, soundKiExplotion},
+        {"objHitbox4Special",         computerSide, area<objHitbox4Special>,         {1.5, 6,   3,   45},  &soundHit4,         EnemyState_Damage3Special,  Toll{0.6, 3,  1.5, 15}},
+        {"objHitbox4",                computerSide, area<objHitbox4>,                {1.5, 6,   3,   20},  &soundHit4,         EnemyState_Damage3,         Toll{0.6, 3,  1.5, 18}},
+        {"objHitbox3",                computerSide, area<objHitbox3>,                {1.5, 6,   3,   20},  &soundHit2,         EnemyState_Damage1,         Toll{0.8, 3,  1.5, 28}},
+        {"objHitbox2Special",         computerSide, area<objHitbox2Special>,         {1.1, 4,   2,   30},  &soundHit3,         EnemyState_Damage2Special,  Toll{0.5, 2,  1,   25}},
+        {"objHitbox2",                computerSide, area<objHitbox2>,                {1.1, 4,   2,   13},  &soundHit3,         EnemyState_Damage2,         Toll{0.5, 2,  1,   15}},
+        {"objHitboxSpecial",          computerSide, area<objHitboxSpecial>,          {2,   5,   2.5, 35},  &soundHit1,         EnemyState_Damage,          Toll{0.8, 2,  1,   25}},
+        {"objHitbox",                 computerSide, area<objHitbox>,                 {2,   5,   2.5, 22},  &soundHit1,         EnemyState_Damage,          Toll{0.8, 2,  1,   13}},
+        {"beam",                      computerSide, head<false>,                     {1.6, 2.5, 0,   20},  &soundHit1,         EnemyState_Damage,          Toll{0.6, 1,  0,   10}},
+        {"ball",                      computerSide, head<true>,                      {20,  20,  0,   10},  &soundHit2,         EnemyState_Damage2,         Toll{5,   13, 0,   10}},
+        {"breaker",                   computerSide, breaker,                         {25,  20,  0,   10},  &soundHit2,         EnemyState_Damage2,         std::nullopt},
+        // clang-format on
     };
-    for (const auto& [kind, damage, reaction, stun] : cases) {
-        SCOPED_TRACE(kind.name);
-        placeApart(30);
-        Fighter& victim = kind.is(playerHitAreas) ? computer() : player();
-        const Real before = victim.hp;
-        makeHitArea(victim.opponent(), {.kind = &kind});
-        step();
-        EXPECT_EQ(before - victim.hp, damage);
-        EXPECT_TRUE(victim.isIn(reaction));
-        EXPECT_EQ(stepsHeld(victim), stun);
-        EXPECT_GT(victim.gapTo(victim.opponent()), 6); // it reeled away
+    for (const auto& row : cases) {
+        for (const bool blocks : {false, true}) {
+            if (blocks && !row.blocked) continue;
+            SCOPED_TRACE(::testing::Message() << row.name << (&row.victims == &playerSide ? " on player one" : "")
+                                              << (blocks ? ", blocked" : ""));
+            Fight fight;
+            fight.placeApart(30);
+            Fighter& victim = fighterOf(fight.room(), row.victims);
+            Fighter& attacker = victim.opponent();
+            if (blocks && victim.isIn(PlayerState_Normal)) {
+                fight.hold(Key::T);
+                fight.step();
+            }
+            if (blocks) victim.enter(victim.side.block);
+            const Real hp = victim.hp;
+            const Real victimKi = victim.ki;
+            const Real attackerKi = attacker.ki;
+            const Sound& sound = blocks ? row.blockSound : row.sound != nullptr ? *row.sound : soundHit2;
+            const int sounds = fight.speaker.timesStarted(sound);
+
+            row.hitter(fight, row.victims);
+            fight.step();
+            fight.room().destroyAll(objSpecial_Parent);
+            fight.room().destroyAll(objSpecial2_Parent);
+            const Toll& toll = blocks ? *row.blocked : row.landed;
+            EXPECT_NEAR(hp - victim.hp, toll.damage, tolerance);
+            EXPECT_NEAR(victim.ki - victimKi, toll.victimKi, tolerance);
+            EXPECT_NEAR(attacker.ki - attackerKi, toll.attackerKi, tolerance);
+            EXPECT_EQ(fight.speaker.timesStarted(sound) - sounds, blocks || row.sound != nullptr ? 1 : 0);
+            if (&row.victims == &playerSide) {
+                EXPECT_EQ(fight.global.hp, victim.hp);
+            }
+
+            const State& held = blocks ? victim.side.blockStun : row.reaction;
+            EXPECT_TRUE(victim.isIn(held));
+            int steps = 0;
+            const State& after = blocks ? victim.side.blockStun : victim.side.normal;
+            for (; (blocks ? victim.isIn(after) : !victim.isIn(after)) && steps < 100; ++steps) fight.step();
+            EXPECT_EQ(steps, toll.steps);
+            if (!blocks) {
+                EXPECT_GT(victim.gapTo(attacker), 6); // it reeled away
+            }
+        }
     }
-    EXPECT_EQ(global.hp, player().hp);
+}
+
+TEST_F(HitsTest, SlamThatFindsTheComputerInBlockStunHoldsItForLess) {
+    computer().enter(EnemyState_BlockDamage);
+    makeHitArea(player(), {.kind = &objHitbox3});
+    step();
+    EXPECT_EQ(stepsHeld(computer()), 18);
 }
 
 TEST_F(HitsTest, SlamBouncesOffTheFloor) {
