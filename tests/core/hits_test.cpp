@@ -176,25 +176,56 @@ TEST_F(HitsTest, HumanOnTheComputersSideIsHeldForLess) {
     EXPECT_EQ(stepsHeld(computer()), 6);
 }
 
+/// How each kind of hit area ends when it misses: after how many steps, with which sound, and whether a close-up ends
+/// it at once.
+struct Miss {
+    const HitAreaKind& kind;
+    int life;
+    const Sound* sound;
+    bool endsInCloseUp;
+};
+
+// clang-format off
+const Miss misses[] = {
+    {objHitbox,                10, &soundMiss1, true},  {objHitbox1,               10, nullptr,     false},
+    {objHitbox2,               10, &soundMiss2, true},  {objPlayer2Hitbox2,        10, nullptr,     false},
+    {objHitbox3,               10, &soundMiss3, true},  {objPlayer2Hitbox4,        10, &soundMiss3, false},
+    {objHitbox4,               10, nullptr,     false}, {objPlayer2Hitbox3,        10, nullptr,     false},
+    {objHitbox2Special,        30, &soundMiss2, true},  {objPlayer2Hitbox2Special, 30, nullptr,     false},
+    {objHitboxSpecial,         10, nullptr,     false}, {objHitbox1Special,        10, nullptr,     false},
+    {objHitbox4Special,        10, nullptr,     false}, {objPlayer2Hitbox4Special, 10, nullptr,     false},
+};
+// clang-format on
+
 TEST_F(HitsTest, MissedAreaNeverStaysAsATrap) {
     placeApart(300);
-    for (const auto& [kind, life] : {std::pair{&objHitbox1, 10}, {&objHitbox4, 10}, {&objPlayer2Hitbox2Special, 30}}) {
-        makeHitArea(kind->is(playerHitAreas) ? player() : computer(), {.kind = kind});
+    for (const auto& [kind, life, sound, endsInCloseUp] : misses) {
+        SCOPED_TRACE(kind.name);
+        const std::array missSounds{&soundMiss1, &soundMiss2, &soundMiss3};
+        std::array<int, 3> before{};
+        for (std::size_t each = 0; each < missSounds.size(); ++each)
+            before[each] = speaker.timesStarted(*missSounds[each]);
+        makeHitArea(kind.is(playerHitAreas) ? player() : computer(), {.kind = &kind});
         step(life - 1);
-        EXPECT_EQ(count(*kind), 1) << kind->name;
+        EXPECT_EQ(count(kind), 1);
         step();
-        EXPECT_EQ(count(*kind), 0) << kind->name;
+        EXPECT_EQ(count(kind), 0);
+        for (std::size_t each = 0; each < missSounds.size(); ++each) {
+            EXPECT_EQ(speaker.timesStarted(*missSounds[each]) - before[each], missSounds[each] == sound ? 1 : 0);
+        }
     }
 }
 
 TEST_F(HitsTest, CloseUpClearsOnlyTheAreasThatHeedIt) {
     placeApart(300);
-    makeHitArea(player(), {.kind = &objHitbox});
-    makeHitArea(computer(), {.kind = &objPlayer2Hitbox4});
+    for (const auto& [kind, life, sound, endsInCloseUp] : misses) {
+        makeHitArea(kind.is(playerHitAreas) ? player() : computer(), {.kind = &kind});
+    }
     player().beginCloseUp();
     step();
-    EXPECT_TRUE(count(objHitbox) == 0 && count(objPlayer2Hitbox4) == 1);
-    step(10);
+    for (const auto& [kind, life, sound, endsInCloseUp] : misses)
+        EXPECT_EQ(count(kind), endsInCloseUp ? 0 : 1) << kind.name;
+    step(9);
     EXPECT_TRUE(speaker.timesStarted(soundMiss1) == 0 && speaker.timesStarted(soundMiss3) == 1);
 }
 
