@@ -3,6 +3,7 @@
 #include "core/base_fighter/base_moves.h"
 #include "core/decision_rule.h"
 #include "core/effects.h"
+#include "core/projectiles.h"
 #include "support/fight.h"
 
 namespace ember::testing {
@@ -78,16 +79,30 @@ TEST(Computer, MoveTimerEndsAChargeAfterThirtyKi) {
 }
 
 TEST(Computer, MoveTimerNeverCutsAMoveThatHoldsTheCloseUp) {
-    for (const auto& [slot, spared] : {std::pair{&MoveSlots::form1special2, true},
+    for (const auto& [slot, spared] : {std::pair{&MoveSlots::form0special1, true},
+                                       {&MoveSlots::form0special2, true},
+                                       {&MoveSlots::form1special1, true},
+                                       {&MoveSlots::form1special2, true},
                                        {&MoveSlots::form2special1, true},
+                                       {&MoveSlots::form2special2, true},
                                        {&MoveSlots::transform, true},
-                                       {&MoveSlots::attack4, false}}) {
+                                       {&MoveSlots::attack4, false},
+                                       {&MoveSlots::charge, false}}) {
         Fight fight;
         fight.computer().moves.*slot = &IAState_Fighter1Transform;
         fight.computer().enter(IAState_Fighter1Transform);
         fight.computer().arm(FighterTimer::Move, 3);
         fight.step(5);
         EXPECT_EQ(fight.computer().isIn(IAState_Fighter1Transform), spared);
+    }
+    for (const auto& [hold, head] :
+         {std::pair{&EnemyState_Special1Hold, &objPlayer2Special1}, {&EnemyState_Special2Hold, &objPlayer2Special3}}) {
+        Fight fight;
+        fight.room().create<Head>(*head, Vec{700, 300});
+        fight.computer().enter(*hold);
+        fight.computer().arm(FighterTimer::Move, 3);
+        fight.step(5);
+        EXPECT_TRUE(fight.computer().isIn(*hold));
     }
 }
 
