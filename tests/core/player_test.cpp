@@ -163,6 +163,37 @@ TEST_F(PlayerTest, TransformsFiveTimesForAHundredKiEachAndKeepsItsSpecials) {
     EXPECT_TRUE(player().isIn(PlayerState_BaseSolvane));
 }
 
+TEST_F(PlayerTest, EmptySlotIsNeverEntered) {
+    for (const auto& [slot, key, inTheAir] : {std::tuple{&MoveSlots::attack, Key::R, false},
+                                              {&MoveSlots::airattack, Key::R, true},
+                                              {&MoveSlots::charge, Key::Y, false},
+                                              {&MoveSlots::transform, Key::H, false}}) {
+        Fight fight;
+        fight.player().moves.*slot = nullptr;
+        if (inTheAir) fight.player().y -= 100;
+        fight.step();
+        fight.tap(key);
+        EXPECT_TRUE(fight.player().isIn(PlayerState_Normal)) << static_cast<int>(key);
+    }
+}
+
+const Melee hitOrDownAttack{orDownAttack(playerHit1), {.sprite = "Fighter1Form0Hitbox1"}};
+
+TEST_F(PlayerTest, DownWithAttackBreaksOffIntoTheDownAttackOnlyIfThereIsOne) {
+    for (const auto& [downAttack, next] :
+         {std::pair<const State*, const State*>{&PlayerState_Fighter1AttackDown, &PlayerState_Fighter1AttackDown},
+          {nullptr, &PlayerState_Fighter1Attack2}}) {
+        Fight fight;
+        fight.player().moves.attack = &hitOrDownAttack;
+        fight.player().moves.attackdown = downAttack;
+        fight.tap(Key::R);
+        fight.hold(Key::S);
+        fight.tap(Key::R);
+        ASSERT_TRUE(fight.stepUntil([&] { return !fight.player().isIn(hitOrDownAttack); }, 20));
+        EXPECT_EQ(fight.player().state, next);
+    }
+}
+
 TEST_F(PlayerTest, TwoFingersOnTheTouchKeysJumpLeftAndAttack) {
     touch(PointerEvent::Phase::Down, {20, 145}, 1);
     step(3);
