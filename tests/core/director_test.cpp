@@ -13,7 +13,10 @@ TEST(Director, IntroHoldsTheFightersForAHundredSteps) {
     Fight fight({.skipIntro = false});
     fight.hold(Key::D);
     fight.step(98);
-    EXPECT_NEAR(fight.draw().find("sRound1")->tint.alpha, 0.99, tolerance);
+    const RecordingCanvas frame = fight.draw();
+    const auto* banner = frame.find("sRound1");
+    EXPECT_NEAR(banner->tint.alpha, 0.99, tolerance);
+    EXPECT_EQ(banner->transform.angle, 1); // tilted a little, as the banners have always been
     fight.step();
     EXPECT_EQ(fight.draw().find("sRound1"), nullptr);
     EXPECT_EQ(fight.mode(), WorldMode::Intro);

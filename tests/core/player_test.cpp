@@ -123,14 +123,20 @@ TEST_F(PlayerTest, KeyOrPadButtonEndsABlockOrVolleyWhileAPadIsConnected) {
 }
 
 TEST_F(PlayerTest, ReleaseDuringACloseUpIsMissed) {
-    hold(Key::T);
-    step(2);
-    computer().beginCloseUp();
-    release(Key::T);
-    step(2);
-    computer().endCloseUp();
-    step(2);
-    EXPECT_TRUE(player().isIn(PlayerState_Block));
+    for (const auto& [key, held] :
+         {std::pair<Key, const State*>{Key::T, &PlayerState_Block}, {Key::Y, &PlayerState_Fighter1Charge}}) {
+        hold(key);
+        step(2);
+        computer().beginCloseUp();
+        release(key);
+        step(2);
+        computer().endCloseUp();
+        step(2);
+        EXPECT_EQ(player().state, held);
+        tap(key);
+        step();
+        EXPECT_TRUE(player().isIn(PlayerState_Normal));
+    }
 }
 
 TEST_F(PlayerTest, ChargesOneKiAStepWithAuraDustAndHumUntilReleased) {

@@ -50,6 +50,25 @@ TEST(Specials, ChoiceOutOfRangeLeavesTheKeyDead) {
     }
 }
 
+TEST(Specials, EachSpecialWallAndEachOfTheComputersBlastsDrawsItsMakerNearer) {
+    Fight fight;
+    fight.placeApart(400);
+    const int depth = fight.player().depth;
+    for (const double choice : {0.0, 4.0, 1.0}) { // a beam, the ball that leaves depth alone, a beam
+        fight.global.special1 = choice;
+        fight.player().ki = 100;
+        fight.tap(Key::Z);
+        ASSERT_TRUE(fight.stepUntilIn(fight.player(), PlayerState_Normal, seconds(6))) << choice;
+    }
+    EXPECT_EQ(fight.player().depth, depth - 2);
+
+    const int computerDepth = fight.computer().depth;
+    fight.computer().ki = 10;
+    fight.computer().enter(IAState_Shoot);
+    fight.step(30);
+    EXPECT_EQ(fight.computer().depth, computerDepth - 2);
+}
+
 TEST(Specials, TrailLeavesNoGapAtAnySpeed) {
     for (const double speed : {10, 25, 36, 60}) {
         Fight fight;
