@@ -39,6 +39,30 @@ TEST(Specials, EveryChoiceFiresOnItsFrameHitsFromEitherSideAndCleansUp) {
     }
 }
 
+TEST(Specials, EachChoiceSelectsItsLauncherInEveryForm) {
+    const struct {
+        Key key;
+        int choice;
+        const State& launcher;
+    } cases[] = {
+        {Key::Z, 0, PlayerState_BaseSolvane},        {Key::Z, 1, PlayerState_BasePunchWave},
+        {Key::Z, 2, PlayerState_BaseTirrel},         {Key::Z, 3, PlayerState_BaseSuperSolvane},
+        {Key::Z, 4, PlayerState_BaseBigBang},        {Key::X, 0, PlayerState_BaseOrvanta},
+        {Key::X, 1, PlayerState_BaseBigBangSolvane}, {Key::X, 2, PlayerState_BaseDragonFist},
+        {Key::X, 3, PlayerState_BaseFinalFlash},
+    };
+    for (const auto& [key, choice, launcher] : cases) {
+        for (const int form : {0, 3}) {
+            Fight fight;
+            (key == Key::Z ? fight.global.special1 : fight.global.special2) = choice;
+            fight.player().form = form;
+            fight.tap(key);
+            EXPECT_TRUE(fight.player().isIn(launcher))
+                << (key == Key::Z ? "Z " : "X ") << choice << " in form " << form;
+        }
+    }
+}
+
 TEST(Specials, ChoiceOutOfRangeLeavesTheKeyDead) {
     for (const double setting : {-1.0, 0.5, 5.0, 1e300}) {
         Fight fight({.room = RoomId::Fight_Practice});
