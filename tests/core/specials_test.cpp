@@ -63,6 +63,135 @@ TEST(Specials, EachChoiceSelectsItsLauncherInEveryForm) {
     }
 }
 
+/// Where a special's head and beam body start, how the head flies, and how both look.
+struct Muzzle {
+    const HeadKind& head;
+    Vec at; ///< from the caster as it fires
+    std::string_view sprite;
+    double mirroring;
+    Vec speed;
+    std::string_view trail; ///< empty: an energy ball
+    std::optional<Vec> body;
+    std::string_view bodySprite = "lumo8"; ///< the body's own
+    double bodyAngle = 0;
+    double bodyMirroring = 1;
+};
+
+void expectFired(Fight& fight, const Fighter& caster, const Muzzle& muzzle) {
+    const auto* head = fight.room().find<Head>(muzzle.head);
+    ASSERT_NE(head, nullptr);
+    // The head has already flown once, in the step in which it was made.
+    EXPECT_EQ(head->position(), caster.position() + muzzle.at + muzzle.speed);
+    EXPECT_EQ(head->sprite->name, muzzle.sprite);
+    EXPECT_EQ(head->scale.x, muzzle.mirroring);
+    EXPECT_EQ(head->speed, muzzle.speed);
+    EXPECT_EQ(head->hasAura, !muzzle.trail.empty());
+    if (!muzzle.trail.empty()) {
+        EXPECT_EQ(head->aura->name, muzzle.trail);
+    }
+    const Kind& bodies = caster.side.beamBody;
+    ASSERT_EQ(fight.count(bodies), muzzle.body ? 1 : 0);
+    if (!muzzle.body) return;
+    const auto* body = fight.room().find(bodies);
+    EXPECT_EQ(body->position(), caster.position() + *muzzle.body);
+    EXPECT_EQ(body->sprite->name, muzzle.bodySprite);
+    EXPECT_EQ(body->angle, muzzle.bodyAngle);
+    EXPECT_EQ(body->scale.x, muzzle.bodyMirroring);
+}
+
+/// An overhead special leaps beside its target, whose ball would meet it at once. The target steps back a long way on
+/// the same side, so that the ball can be seen in flight.
+void keepClearOfTheThrow(Fighter& target) {
+    const double away = target.x < target.opponent().x ? -300 : 300;
+    target.x += away;
+}
+
+TEST(Specials, EachLauncherFiresItsOwnHeadAndBodyEachWay) {
+    using P = const State&;
+    const struct {
+        Key key;
+        int choice;
+        P hold;
+        Muzzle right;
+        Muzzle left;
+    } cases[] = {
+        // clang-format off
+        {Key::Z, 0, PlayerState_Special1Hold,
+         {objPlayer1Special1, {165, 0}, "lumo4", 1, {10, 0}, "lumoTrailRight", Vec{20, 0}},
+         {objPlayer1Special2, {-165, 0}, "lumo5", 1, {-10, 0}, "lumoTrailLeft", Vec{-20, 0}, "lumo8", 180}},
+        {Key::Z, 1, PlayerState_Special1Hold,
+         {objPlayer1Special1, {165, -5}, "BasePunch4", 1, {10, 0}, "BasePunchTrailRight", Vec{30, -10}, "BasePunch8"},
+         {objPlayer1Special2, {-165, -10}, "BasePunch5", 1, {-10, 0}, "BasePunchTrailLeft", Vec{-30, -10}, "BasePunch8", 0, -1}},
+        {Key::Z, 2, PlayerState_Special1Hold,
+         {objPlayer1Special1, {140, -4}, "Tirrel4", 1, {10, 0}, "TirrelTrail", Vec{20, -5}, "Tirrel8"},
+         {objPlayer1Special2, {-165, -8}, "Tirrel5", 1, {-10, 0}, "TirrelTrail", Vec{-20, 0}, "Tirrel8", 180}},
+        {Key::Z, 3, PlayerState_Special1Hold,
+         {objPlayer1Special1, {165, 0}, "Redlumo4", 1, {10, 0}, "RedlumoTrailRight", Vec{20, 0}, "Redlumo8"},
+         {objPlayer1Special2, {-165, 0}, "Redlumo5", 1, {-10, 0}, "RedlumoTrailLeft", Vec{-20, 0}, "Redlumo8", 180}},
+        {Key::Z, 4, PlayerState_Special1Hold,
+         {objPlayer1Special1, {10, 0}, "sBigBang", 1, {18, 0}, ""},
+         {objPlayer1Special2, {-10, 0}, "sBigBang", -1, {-18, 0}, ""}},
+        {Key::X, 0, PlayerState_Special2Hold,
+         {objPlayer1Special3, {10, -10}, "Orvanta", 1, {36, 30}, ""},
+         {objPlayer1Special4, {-10, -10}, "Orvanta", 1, {-36, 30}, ""}},
+        {Key::X, 1, PlayerState_Special2Hold,
+         {objPlayer1Special3, {165, 0}, "FinalFlashHead", 1, {10, 0}, "lumoTrailRight", Vec{20, 0}, "FinalFlashBody"},
+         {objPlayer1Special4, {-165, 0}, "FinalFlashHead", -1, {-10, 0}, "lumoTrailLeft", Vec{-20, 0}, "FinalFlashBody", 180}},
+        {Key::X, 2, PlayerState_Special2Hold,
+         {objPlayer1Special3, {165, 0}, "Dragon4", 1, {12, 0}, "DragonTrailRight", Vec{0, -5}, "Dragon8"},
+         {objPlayer1Special4, {-165, -10}, "Dragon5", 1, {-12, 0}, "DragonTrailLeft", Vec{0, 0}, "Dragon8", 180}},
+        {Key::X, 3, PlayerState_Special2Hold,
+         {objPlayer1Special3, {165, 0}, "FinalFlashHead", 1, {10, 0}, "lumoTrailRight", Vec{20, 0}, "FinalFlashBody"},
+         {objPlayer1Special4, {-165, 0}, "FinalFlashHead", -1, {-10, 0}, "lumoTrailLeft", Vec{-20, 0}, "FinalFlashBody", 180}},
+        // clang-format on
+    };
+    for (const auto& [key, choice, hold, right, left] : cases) {
+        for (const bool toRight : {true, false}) {
+            SCOPED_TRACE(::testing::Message()
+                         << (key == Key::Z ? "Z " : "X ") << choice << (toRight ? " right" : " left"));
+            Fight fight;
+            (key == Key::Z ? fight.global.special1 : fight.global.special2) = choice;
+            fight.placeApart(toRight ? 400 : -400);
+            fight.tap(key);
+            if (right.trail.empty() && key == Key::X) {
+                fight.step();
+                keepClearOfTheThrow(fight.computer());
+            }
+            ASSERT_TRUE(fight.stepUntilIn(fight.player(), hold, seconds(2)));
+            expectFired(fight, fight.player(), fight.player().opponentIsRight() ? right : left);
+            EXPECT_EQ(fight.count(objFlash2), key == Key::Z && choice == 4 ? 0 : 1);
+        }
+    }
+}
+
+TEST(Specials, ComputersLaunchersFireTheirOwnHeadAndBodyEachWay) {
+    // clang-format off
+    const Muzzle beamLeft{objPlayer2Special1, {-165, 0}, "lumo5", 1, {-25, 0}, "lumoTrailLeft", Vec{-20, 0}, "lumo8", 180};
+    const Muzzle beamRight{objPlayer2Special2, {165, 0}, "lumo4", 1, {25, 0}, "lumoTrailRight", Vec{20, 0}};
+    const Muzzle ballLeft{objPlayer2Special3, {-10, -10}, "Orvanta", 1, {-36, 30}, ""};
+    const Muzzle ballRight{objPlayer2Special4, {10, -10}, "Orvanta", 1, {36, 30}, ""};
+    // clang-format on
+    for (const auto& [launcher, hold, left, right] :
+         {std::tuple<const State&, const State&, const Muzzle&, const Muzzle&>{
+              IAState_BaseSolvane, EnemyState_Special1Hold, beamLeft, beamRight},
+          {IAState_BaseOrvanta, EnemyState_Special2Hold, ballLeft, ballRight}}) {
+        for (const double distance : {400.0, -400.0, 0.0}) {
+            SCOPED_TRACE(distance);
+            Fight fight;
+            fight.placeApart(distance);
+            if (distance == 0) fight.computer().moveTo(fight.player().position() + Vec{0, -100});
+            fight.computer().enter(launcher);
+            if (&launcher == &IAState_BaseOrvanta) {
+                fight.step();
+                keepClearOfTheThrow(fight.player());
+            }
+            ASSERT_TRUE(fight.stepUntilIn(fight.computer(), hold, seconds(2)));
+            // Player one on its left draws the first head; otherwise, a tie included, the second.
+            expectFired(fight, fight.computer(), fight.player().x < fight.computer().x ? left : right);
+        }
+    }
+}
+
 TEST(Specials, ChoiceOutOfRangeLeavesTheKeyDead) {
     for (const double setting : {-1.0, 0.5, 5.0, 1e300}) {
         Fight fight({.room = RoomId::Fight_Practice});
