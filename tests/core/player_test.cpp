@@ -169,6 +169,29 @@ TEST_F(PlayerTest, TransformsFiveTimesForAHundredKiEachAndKeepsItsSpecials) {
     EXPECT_TRUE(player().isIn(PlayerState_BaseSolvane));
 }
 
+TEST_F(PlayerTest, AuraAndTransformationShowTheForm) {
+    const std::array<std::string_view, 6> auras{"sAura",    "sAuraBurst", "sAuraBurst2",
+                                                "sAuraGod", "sBlueAura",  "sTrevylAura"};
+    const std::array<std::string_view, 5> effects{"sAuraTransform", "sAuraTransform2", "sGodTransform",
+                                                  "sblueTransform", "sTrevylTransform"};
+    for (int form = 0; form <= 5; ++form) {
+        SCOPED_TRACE(form);
+        Fight fight;
+        fight.player().form = form;
+        fight.hold(Key::Y);
+        fight.step(2);
+        ASSERT_EQ(fight.count(objCharge1_Parent), 1);
+        EXPECT_EQ(fight.room().find(objCharge1_Parent)->sprite->name, auras[form]);
+        if (form == 5) continue;
+        fight.release(Key::Y);
+        fight.step(2);
+        fight.tap(Key::H);
+        fight.step();
+        ASSERT_EQ(fight.count(objTransformPlayer), 1);
+        EXPECT_EQ(fight.room().find(objTransformPlayer)->sprite->name, effects[form]);
+    }
+}
+
 TEST_F(PlayerTest, EmptySlotIsNeverEntered) {
     for (const auto& [slot, key, inTheAir] : {std::tuple{&MoveSlots::attack, Key::R, false},
                                               {&MoveSlots::airattack, Key::R, true},
