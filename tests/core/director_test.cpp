@@ -130,6 +130,16 @@ TEST(Director, FightQuitFromPauseStartsOverWhenEnteredAgain) {
     }
 }
 
+TEST(Director, PauseSilencesOnlyTheSecondTrack) {
+    Fight fight;
+    fight.speaker.loop(music2, 1);
+    fight.tap(Key::Escape);
+    fight.step();
+    ASSERT_EQ(fight.room().id, RoomId::PauseMenu);
+    EXPECT_TRUE(fight.speaker.isPaused(music2));
+    EXPECT_TRUE(fight.speaker.isPlaying(music1) && !fight.speaker.isPaused(music1));
+}
+
 TEST(Director, FightRoomWithoutItsFightersGoesBackToTheMenu) {
     EXPECT_EQ(Fight({.player = nullptr}).room().id, RoomId::MainMenu);
     EXPECT_EQ(Fight({.computer = nullptr}).room().id, RoomId::MainMenu);
