@@ -16,7 +16,7 @@ TEST(Director, IntroHoldsTheFightersForAHundredSteps) {
     const RecordingCanvas frame = fight.draw();
     const auto* banner = frame.find("sRound1");
     EXPECT_NEAR(banner->tint.alpha, 0.99, tolerance);
-    EXPECT_EQ(banner->transform.angle, 1); // tilted a little, as the banners have always been
+    EXPECT_EQ(banner->transform.angle, 1); // the banners lean a little, on purpose
     fight.step();
     EXPECT_EQ(fight.draw().find("sRound1"), nullptr);
     EXPECT_EQ(fight.mode(), WorldMode::Intro);
