@@ -192,6 +192,29 @@ TEST(Specials, ComputersLaunchersFireTheirOwnHeadAndBodyEachWay) {
     }
 }
 
+TEST(Specials, OverheadLeapsBeyondTheOpponentUnlessAWallIsThere) {
+    // Player one raises its wall before it leaps, the computer after.
+    for (const auto& [computer, from, opponent, to] : {std::tuple{false, 700.0, 1100.0, 1150.0},
+                                                       {false, 700.0, 1150.0, 1100.0},
+                                                       {false, 1100.0, 700.0, 650.0},
+                                                       {true, 1100.0, 700.0, 650.0},
+                                                       {true, 700.0, 1150.0, 1100.0}}) {
+        SCOPED_TRACE(::testing::Message() << computer << " from " << from << " to " << to);
+        Fight fight;
+        Fighter& caster = computer ? fight.computer() : fight.player();
+        computer ? fight.place(opponent, from) : fight.place(from, opponent);
+        if (computer) {
+            caster.enter(IAState_BaseOrvanta);
+        } else {
+            fight.tap(Key::X);
+        }
+        fight.step();
+        EXPECT_EQ(caster.position(), (Vec{to, 770 - 40}));
+        ASSERT_EQ(fight.count(objSpecialWall), 1);
+        EXPECT_EQ(fight.room().find(objSpecialWall)->x, computer ? to : from);
+    }
+}
+
 TEST(Specials, ChoiceOutOfRangeLeavesTheKeyDead) {
     for (const double setting : {-1.0, 0.5, 5.0, 1e300}) {
         Fight fight({.room = RoomId::Fight_Practice});

@@ -14,7 +14,8 @@ struct LauncherFamily {
     Brake brake = Brake::Both;
     Wall wall = Wall::BehindCaster;
     WindUp windUp = WindUp::Hum;
-    bool leapsOver = false; ///< the opponent, on its first step
+    bool leapsOver = false;        ///< the opponent, on its first step
+    bool leapsAfterWindUp = false; ///< so that its wall stands where it took off
     Release release = Release::Roar;
     bool flash = true;
     double speed = 0;
@@ -55,8 +56,12 @@ inline constexpr LauncherFamily beamSpecial{};
 inline constexpr LauncherFamily blastSpecial{
     .windUp = WindUp::Silent, .release = Release::Bang, .flash = false, .speed = 18};
 inline constexpr LauncherFamily playerFlashSpecial{.brake = Brake::None, .windUp = WindUp::Fanfare, .speed = 18};
-inline constexpr LauncherFamily playerOverheadSpecial{
-    .brake = Brake::None, .windUp = WindUp::Fanfare, .leapsOver = true, .speed = 36, .fall = 30};
+inline constexpr LauncherFamily playerOverheadSpecial{.brake = Brake::None,
+                                                      .windUp = WindUp::Fanfare,
+                                                      .leapsOver = true,
+                                                      .leapsAfterWindUp = true,
+                                                      .speed = 36,
+                                                      .fall = 30};
 inline constexpr LauncherFamily computerFlashSpecial{.speed = 18};
 inline constexpr LauncherFamily computerOverheadSpecial{.leapsOver = true, .speed = 36, .fall = 30};
 
