@@ -6,6 +6,7 @@
 
 #include "assets/arena.h"
 #include "core/director.h"
+#include "core/states/computer_states.h"
 #include "platform/split_mix.h"
 
 namespace ember::soak {
@@ -45,7 +46,10 @@ void Watchdog::inspectFight(const Room& room) {
 
     const std::tuple computerIs{computer.state, computer.x, computer.hp};
     const bool still = std::exchange(computerWas_, computerIs) == computerIs;
-    const bool shouldAct = !decided && director.special != WorldMode::Intro && room.id != RoomId::Fight_Practice;
+    // The computer's walk stands beneath a player one who keeps to the air, and waits for it to come down.
+    const bool waitsBeneath = computer.isIn(IAState_Move) && !computer.opponent().grounded;
+    const bool shouldAct =
+        !decided && director.special != WorldMode::Intro && room.id != RoomId::Fight_Practice && !waitsBeneath;
     require(computerStill_.after(still && shouldAct) <= seconds(7), "the computer has stopped acting");
 }
 
