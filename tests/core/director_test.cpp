@@ -154,20 +154,20 @@ TEST(Director, KiBarLapsInRedOrangeAndYellow) {
     const Box playerBar{25, 7, 63, 11};
     const Box computerBar{254.7, 7, 295, 12}; // filled from its right-hand end
     const struct {
-        bool computer;
         double ki;
-        bool shown;
-        Color background;
         double share; ///< of the bar filled over the background
+        Color background;
         Color fill;
+        bool computer;
+        bool shown;
     } cases[] = {
-        {false, 50, true, black, 0.5, red},    {false, 100, true, red, 0, {}},
-        {false, 125, true, red, 0.25, orange}, {false, 300, true, orange, 1, yellow},
-        {true, 100, true, black, 1, red},      {true, 100.5, true, red, 0.005, orange},
-        {true, 200, true, red, 1, orange},     {false, 305, false, {}, 0, {}},
-        {true, 300.5, false, {}, 0, {}},
+        {50, 0.5, black, red, false, true},    {100, 0, red, {}, false, true},
+        {125, 0.25, red, orange, false, true}, {300, 1, orange, yellow, false, true},
+        {100, 1, black, red, true, true},      {100.5, 0.005, red, orange, true, true},
+        {200, 1, red, orange, true, true},     {305, 0, {}, {}, false, false},
+        {300.5, 0, {}, {}, true, false},
     };
-    for (const auto& [computer, ki, shown, background, share, fill] : cases) {
+    for (const auto& [ki, share, background, fill, computer, shown] : cases) {
         SCOPED_TRACE(::testing::Message() << (computer ? "computer " : "player ") << ki);
         Fight fight;
         (computer ? fight.computer() : fight.player()).ki = ki;

@@ -180,26 +180,26 @@ TEST_F(HitsTest, HumanOnTheComputersSideIsHeldForLess) {
 /// it at once.
 struct Miss {
     const HitAreaKind& kind;
-    int life;
     const Sound* sound;
+    int life;
     bool endsInCloseUp;
 };
 
 // clang-format off
 const Miss misses[] = {
-    {objHitbox,                10, &soundMiss1, true},  {objHitbox1,               10, nullptr,     false},
-    {objHitbox2,               10, &soundMiss2, true},  {objPlayer2Hitbox2,        10, nullptr,     false},
-    {objHitbox3,               10, &soundMiss3, true},  {objPlayer2Hitbox4,        10, &soundMiss3, false},
-    {objHitbox4,               10, nullptr,     false}, {objPlayer2Hitbox3,        10, nullptr,     false},
-    {objHitbox2Special,        30, &soundMiss2, true},  {objPlayer2Hitbox2Special, 30, nullptr,     false},
-    {objHitboxSpecial,         10, nullptr,     false}, {objHitbox1Special,        10, nullptr,     false},
-    {objHitbox4Special,        10, nullptr,     false}, {objPlayer2Hitbox4Special, 10, nullptr,     false},
+    {objHitbox,                &soundMiss1, 10, true},  {objHitbox1,               nullptr,     10, false},
+    {objHitbox2,               &soundMiss2, 10, true},  {objPlayer2Hitbox2,        nullptr,     10, false},
+    {objHitbox3,               &soundMiss3, 10, true},  {objPlayer2Hitbox4,        &soundMiss3, 10, false},
+    {objHitbox4,               nullptr,     10, false}, {objPlayer2Hitbox3,        nullptr,     10, false},
+    {objHitbox2Special,        &soundMiss2, 30, true},  {objPlayer2Hitbox2Special, nullptr,     30, false},
+    {objHitboxSpecial,         nullptr,     10, false}, {objHitbox1Special,        nullptr,     10, false},
+    {objHitbox4Special,        nullptr,     10, false}, {objPlayer2Hitbox4Special, nullptr,     10, false},
 };
 // clang-format on
 
 TEST_F(HitsTest, MissedAreaNeverStaysAsATrap) {
     placeApart(300);
-    for (const auto& [kind, life, sound, endsInCloseUp] : misses) {
+    for (const auto& [kind, sound, life, endsInCloseUp] : misses) {
         SCOPED_TRACE(kind.name);
         const std::array missSounds{&soundMiss1, &soundMiss2, &soundMiss3};
         std::array<int, 3> before{};
@@ -218,12 +218,12 @@ TEST_F(HitsTest, MissedAreaNeverStaysAsATrap) {
 
 TEST_F(HitsTest, CloseUpClearsOnlyTheAreasThatHeedIt) {
     placeApart(300);
-    for (const auto& [kind, life, sound, endsInCloseUp] : misses) {
+    for (const auto& [kind, sound, life, endsInCloseUp] : misses) {
         makeHitArea(kind.is(playerHitAreas) ? player() : computer(), {.kind = &kind});
     }
     player().beginCloseUp();
     step();
-    for (const auto& [kind, life, sound, endsInCloseUp] : misses)
+    for (const auto& [kind, sound, life, endsInCloseUp] : misses)
         EXPECT_EQ(count(kind), endsInCloseUp ? 0 : 1) << kind.name;
     step(9);
     EXPECT_TRUE(speaker.timesStarted(soundMiss1) == 0 && speaker.timesStarted(soundMiss3) == 1);

@@ -127,7 +127,9 @@ TEST(Customisation, EveryChoiceHasItsOwnLabelAtItsOwnPlace) {
                                             {"Final Stream", {467, 316}}};
     for (std::size_t choice = 0; choice < special1Labels.size(); ++choice) {
         const std::string number = std::to_string(choice);
-        WholeGame g({"[Caracter]\nSpecial1=" + number + "\nSpecial2=" + number + "\n"});
+        std::string settings = "[Caracter]\nSpecial1=" + number;
+        settings += "\nSpecial2=" + number + "\n";
+        WholeGame g({settings});
         std::vector<Label> drawn;
         for (const auto& line : g.draw().lines) drawn.emplace_back(line.text, line.corner);
         std::vector<Label> expected{special1Labels[choice]};
