@@ -40,7 +40,7 @@ inline constexpr LauncherFamily hummingBall{.wall = Wall::AlwaysAtOwnDepth, .fla
 /// A flashing blast thrown down from over the opponent.
 inline constexpr LauncherFamily overheadBlast{.wall = Wall::AlwaysAtOwnDepth,
                                               .windUp = WindUp::Silent,
-                                              .leapsOver = true,
+                                              .leap = Leap::BeforeWall,
                                               .release = Release::Bang,
                                               .speed = 36,
                                               .fall = 30};

@@ -36,7 +36,7 @@ inline constexpr LauncherFamily blast{
 /// A blast thrown down from over the opponent.
 inline constexpr LauncherFamily overheadBlast{.wall = Wall::AtOwnDepth,
                                               .windUp = WindUp::Silent,
-                                              .leapsOver = true,
+                                              .leap = Leap::BeforeWall,
                                               .release = Release::Bang,
                                               .flash = false,
                                               .speed = 36,

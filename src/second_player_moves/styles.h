@@ -57,7 +57,7 @@ inline constexpr LauncherFamily flashingBlast{
 /// A flashing blast thrown down from over the opponent.
 inline constexpr LauncherFamily overheadBlast{.wall = Wall::AtOwnDepth,
                                               .windUp = WindUp::Silent,
-                                              .leapsOver = true,
+                                              .leap = Leap::BeforeWall,
                                               .release = Release::Bang,
                                               .speed = 18,
                                               .fall = 15};

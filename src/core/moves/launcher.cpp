@@ -5,9 +5,9 @@ namespace {
 
 std::vector<Cue> cuesOf(const LauncherFamily& family, const LauncherRow& row) {
     std::vector<Cue> cues;
-    if (family.leapsOver && !family.leapsAfterWindUp) cues.push_back(onEntry({leapOver()}));
+    if (family.leap == Leap::BeforeWall) cues.push_back(onEntry({leapOver()}));
     cues.push_back(onEntry({closeUp(row.wall.value_or(family.wall), row.windUp.value_or(family.windUp))}));
-    if (family.leapsOver && family.leapsAfterWindUp) cues.push_back(onEntry({leapOver()}));
+    if (family.leap == Leap::AfterWall) cues.push_back(onEntry({leapOver()}));
     if (row.dash) cues.push_back(atFrame(row.dash->frame, {dashTo(row.dash->distance)}));
     if (row.endsCloseUp) cues.push_back(fromFrame(row.fireFrame, {endCloseUp()}));
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/moves/verbs.h"
 
 // The usual special move: a wind-up in close-up, then 100 ki for one beam or ball. A move names its family, which
@@ -10,12 +12,15 @@
 
 namespace ember {
 
+/// Over the opponent, on the first step: before the special wall goes up, or after it, so that the wall stands where
+/// the caster took off.
+enum class Leap : std::uint8_t { None, BeforeWall, AfterWall };
+
 struct LauncherFamily {
     Brake brake = Brake::Both;
     Wall wall = Wall::BehindCaster;
     WindUp windUp = WindUp::Hum;
-    bool leapsOver = false;        ///< the opponent, on its first step
-    bool leapsAfterWindUp = false; ///< so that its wall stands where it took off
+    Leap leap = Leap::None;
     Release release = Release::Roar;
     bool flash = true;
     double speed = 0;
@@ -56,13 +61,9 @@ inline constexpr LauncherFamily beamSpecial{};
 inline constexpr LauncherFamily blastSpecial{
     .windUp = WindUp::Silent, .release = Release::Bang, .flash = false, .speed = 18};
 inline constexpr LauncherFamily playerFlashSpecial{.brake = Brake::None, .windUp = WindUp::Fanfare, .speed = 18};
-inline constexpr LauncherFamily playerOverheadSpecial{.brake = Brake::None,
-                                                      .windUp = WindUp::Fanfare,
-                                                      .leapsOver = true,
-                                                      .leapsAfterWindUp = true,
-                                                      .speed = 36,
-                                                      .fall = 30};
+inline constexpr LauncherFamily playerOverheadSpecial{
+    .brake = Brake::None, .windUp = WindUp::Fanfare, .leap = Leap::AfterWall, .speed = 36, .fall = 30};
 inline constexpr LauncherFamily computerFlashSpecial{.speed = 18};
-inline constexpr LauncherFamily computerOverheadSpecial{.leapsOver = true, .speed = 36, .fall = 30};
+inline constexpr LauncherFamily computerOverheadSpecial{.leap = Leap::BeforeWall, .speed = 36, .fall = 30};
 
 } // namespace ember
