@@ -124,19 +124,22 @@ void deckPlates(cairo_t* cr) {
                      fromPlan({plan.right + skew, plan.bottom}), fromPlan({plan.left + skew, plan.bottom})});
         fill(cr, paint);
     };
-    if (!shows(cr, floorArea)) return;
-    for (const double y : {-52.0, -184.0}) {
-        for (const double x : {-304.0, -152.0, 0.0, 152.0, 304.0}) {
-            marking({x - 24, y - 12, x + 24, y + 12}, 0, mix(hull, hullShade, 0.75));
-            for (int bar = -5; bar <= 5; ++bar) marking({x + bar * 4 - 1, y - 10, x + bar * 4 + 1, y + 10}, 0, hull);
+    // The markings lie on the floor; the light and the veil after them also reach above its far edge.
+    if (shows(cr, floorArea)) {
+        for (const double y : {-52.0, -184.0}) {
+            for (const double x : {-304.0, -152.0, 0.0, 152.0, 304.0}) {
+                marking({x - 24, y - 12, x + 24, y + 12}, 0, mix(hull, hullShade, 0.75));
+                for (int bar = -5; bar <= 5; ++bar)
+                    marking({x + bar * 4 - 1, y - 10, x + bar * 4 + 1, y + 10}, 0, hull);
+            }
         }
-    }
-    marking({-600, -132, 600, -116}, 0, hullShade);
-    for (int stripe = -22; stripe < 22; ++stripe)
-        marking({stripe * 22.0, -130, stripe * 22.0 + 11, -118}, stripe < 0 ? -8 : 8, hazard.faded(0.5));
-    for (const double x : {-266.0, -114.0, 114.0, 266.0}) {
-        marking({x - 4, -250, x + 4, 90}, 0, signal.faded(0.1));
-        marking({x - 0.9, -250, x + 0.9, 95}, 0, signal.faded(0.55));
+        marking({-600, -132, 600, -116}, 0, hullShade);
+        for (int stripe = -22; stripe < 22; ++stripe)
+            marking({stripe * 22.0, -130, stripe * 22.0 + 11, -118}, stripe < 0 ? -8 : 8, hazard.faded(0.5));
+        for (const double x : {-266.0, -114.0, 114.0, 266.0}) {
+            marking({x - 4, -250, x + 4, 90}, 0, signal.faded(0.1));
+            marking({x - 0.9, -250, x + 0.9, 95}, 0, signal.faded(0.55));
+        }
     }
     bloom(cr, {sunrise.x, 790}, {90, 90}, rgb(0xffe4c8, 0.35));
     deepenFloor(cr, rgb(0x8cacd4, 0.6), vacuum.faded(0.75));
