@@ -7,13 +7,16 @@
 /// The measures of a fight room, shared by the rules that wall it in and the scenery that shows it.
 namespace ember::arena {
 
-inline constexpr Vec roomSize{1800, 880};
+/// Deep enough below the floor that the fight's view, centred on fighters who stand, is never pushed up by the room's
+/// bottom: their feet then stay above the touch keys.
+inline constexpr Vec roomSize{1800, 930};
 
 /// The inner faces of the walls, the ceiling and the floor. At 570 px, both fighters always fit the view.
 inline constexpr Box inside{615, 200, 1185, 792};
 
-/// All that a view can show of the room, and so all that the scenery covers.
-inline constexpr Box viewable{320, 40, 1480, 900};
+/// All that a view can show of the room, and so all that the scenery covers. A close-up's port shows a little more
+/// than its view, below the room's bottom too.
+inline constexpr Box viewable{320, 40, 1480, 950};
 
 /// The y of a fighter that stands on the floor.
 inline constexpr double standingY = 770;

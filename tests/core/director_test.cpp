@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "assets/arena.h"
 #include "core/base_fighter/base_moves.h"
 #include "support/fight.h"
 
@@ -22,8 +23,10 @@ TEST(Director, IntroHoldsTheFightersForAHundredSteps) {
     EXPECT_EQ(fight.mode(), WorldMode::Intro);
     EXPECT_EQ(fight.player().position(), (Vec{700, 679}));
     EXPECT_TRUE(fight.player().onLastFrame() && fight.computer().onLastFrame());
+    EXPECT_EQ(fight.room().view.size, (Vec{480, 240}));
     fight.step();
     EXPECT_EQ(fight.mode(), WorldMode::Fight);
+    EXPECT_EQ(fight.room().view.size, (Vec{560, 320})); // already in the frame of the step that starts the fight
     EXPECT_TRUE(fight.speaker.timesStarted(soundRoundOne) == 1 && fight.speaker.timesStarted(soundFight) == 1);
 }
 
@@ -31,12 +34,13 @@ TEST(Director, CameraFramesBothFightersOrTheOneInCloseUp) {
     Fight fight;
     fight.place(631, 1169);
     const Box both = fight.room().visibleArea();
-    EXPECT_TRUE(both.left < 631 - 12 && both.right > 1169 + 12 && both.bottom == 880);
+    EXPECT_TRUE(both.left < 631 - 12 && both.right > 1169 + 12);
+    EXPECT_EQ(both.centre().y, arena::standingY); // the room's bottom never pushes it up
 
     fight.computer().beginCloseUp();
     fight.step();
     EXPECT_EQ(fight.room().view.size, (Vec{480, 240}));
-    EXPECT_EQ(fight.room().visibleArea().centre(), (Vec{1169, 760}));
+    EXPECT_EQ(fight.room().visibleArea().centre(), (Vec{1169, arena::standingY}));
 }
 
 TEST(Director, FlawlessWinIsAnnouncedAfterTheWinAndTheMatchEndsWithAnAdvert) {

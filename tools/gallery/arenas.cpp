@@ -9,7 +9,7 @@ namespace {
 
 void writeFightView(const Gallery& gallery, int map) {
     constexpr double scale = 2.25;
-    constexpr Box view = Box::around({arena::inside.centre().x, 720}, Vec{1280, 720} * (1 / scale));
+    constexpr Box view = Box::around({arena::inside.centre().x, arena::standingY}, Vec{1280, 720} * (1 / scale));
     Sheet sheet(gallery, "arena" + std::to_string(map), view.size(), scale);
     sheet.place(arena::sceneryName(map), 0, {{-view.left, -view.top}});
 }
