@@ -31,6 +31,8 @@ protected:
     void onTimer(TimerId timer) override;
     void onKeyPress(Key key) override;
     void onStep() override;
+    /// The frame shows the world mode that this step has left, also when a fighter changed it after `onStep`.
+    void onEndStep() override { aimCamera(); }
     void onDrawScreen(Pen& pen) const override;
 
 private:

@@ -1,5 +1,7 @@
 #include "core/effects.h"
 
+#include <algorithm>
+
 #include "assets/arena.h"
 #include "core/director.h"
 #include "core/projectiles.h"
@@ -120,6 +122,22 @@ void SpecialWall::onStep() {
         case WorldMode::Fight: destroy(); break;
         case WorldMode::Intro: break;
     }
+}
+
+/// Its lines fill the whole close-up, also one that has moved off the wall, as an overhead leap's does. In the wide
+/// view of the fight the wall is on its way out, and shows nothing.
+void SpecialWall::onDraw(Pen& pen) const {
+    if (sprite == nullptr || directorOf(room).special == WorldMode::Fight) return;
+    const Box seen = room.visibleArea();
+    const Box& extent = sprite->extent;
+    const double grow = std::max({1.0, seen.width() / extent.width(), seen.height() / extent.height()});
+    // As near its own place as it can be drawn with no edge in sight.
+    const auto hold = [grow](double at, double low, double high, double seenLow, double seenHigh) {
+        return std::clamp(at, seenHigh - high * grow, seenLow - low * grow);
+    };
+    const Vec at{hold(x, extent.left, extent.right, seen.left, seen.right),
+                 hold(y, extent.top, extent.bottom, seen.top, seen.bottom)};
+    pen.sprite(sprite, frame, {at, {grow, grow}}, tint);
 }
 
 BriefFlash::BriefFlash(Room& room) : Object(room, objFlash) {

@@ -59,6 +59,7 @@ public:
 
 protected:
     void onStep() override;
+    void onDraw(Pen& pen) const override;
 };
 
 inline constexpr Kind objFlash2{"objFlash2"};

@@ -108,6 +108,8 @@ protected:
     virtual std::span<const Kind* const> collidesWith() const { return {}; }
     virtual void onCollision(Instance& /*other*/) {}
     virtual void onAnimationEnd() {}
+    /// Once everything has stepped, moved and collided: the place to settle what this step's frame is drawn with.
+    virtual void onEndStep() {}
     /// Draws the instance's own sprite unless overridden.
     virtual void onDraw(Pen& pen) const;
     virtual void onDrawScreen(Pen& /*pen*/) const {}

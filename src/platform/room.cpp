@@ -98,6 +98,7 @@ void Room::step(std::span<const Notification> notifications) {
         forEachInstance([](Instance& instance) { instance.moveTo(instance.position() + instance.speed); });
         forEachInstance([this](Instance& instance) { collide(instance); });
         forEachInstance(animate);
+        forEachInstance([](Instance& instance) { instance.onEndStep(); });
     }
     sweep();
 }

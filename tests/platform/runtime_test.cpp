@@ -41,6 +41,7 @@ protected:
     std::span<const Kind* const> collidesWith() const override { return obstacles; }
     void onCollision(Instance& /*other*/) override { note("collide"); }
     void onAnimationEnd() override { note("end"); }
+    void onEndStep() override { note("last"); }
 
 private:
     void note(const std::string& event) {
@@ -71,14 +72,14 @@ protected:
 
 TEST_F(RuntimeTest, EachPhaseReachesEveryInstanceBeforeTheNextBegins) {
     for (const Kind* kind : {&cat, &dog}) {
-        Probe& probe = add(*kind, {"begin", "timer", "step", "collide", "end"});
+        Probe& probe = add(*kind, {"begin", "timer", "step", "collide", "end", "last"});
         probe.arm(TimerId(0), 1);
         probe.obstacles = {&animal};
         probe.frameSpeed = 2;
     }
     step();
     EXPECT_THAT(diary, ElementsAre("cat begin", "dog begin", "cat timer", "dog timer", "cat step", "dog step",
-                                   "cat collide", "dog collide", "cat end", "dog end"));
+                                   "cat collide", "dog collide", "cat end", "dog end", "cat last", "dog last"));
 }
 
 TEST_F(RuntimeTest, TimerFiresOnceAfterItsLatestArming) {
@@ -120,7 +121,7 @@ TEST_F(RuntimeTest, BothSidesOfAContactHearOfItThoughOneIsGone) {
 }
 
 TEST_F(RuntimeTest, AnyEventMayMakeInstancesAndEndOthersBeforeTheirTurn) {
-    for (const std::string event : {"begin", "timer", "press", "hold", "release", "step", "collide", "end"}) {
+    for (const std::string event : {"begin", "timer", "press", "hold", "release", "step", "collide", "end", "last"}) {
         SCOPED_TRACE(event);
         game.restartRoom();
         step();
