@@ -54,7 +54,10 @@ inline constexpr Vec previewAt{480, 150};
 inline constexpr double previewScale = 5;
 inline constexpr Box customisePanel{322, 272, 656, 436};
 /// The middle of each choice, between its two controls: special 1, special 2, hair, outfit.
-inline constexpr std::array<Vec, 4> choiceRows{{{520, 295}, {520, 326}, {520, 357}, {520, 388}}};
+inline constexpr std::array<Vec, 4> choiceRows{{{520, 297}, {520, 328}, {520, 359}, {520, 390}}};
+/// The field that shows a choice, about its middle. The specials' names are written at points of their own, which it
+/// holds with room to spare.
+inline constexpr Vec choiceField{176, 28};
 
 // The selection screens.
 inline constexpr double portraitScale = 0.8;

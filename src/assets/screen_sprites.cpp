@@ -26,9 +26,9 @@ std::vector<Sprite> sections::screenSprites() {
     constexpr Vec linkButton{76, 32};
     constexpr Vec cornerButton{136, 36};
     constexpr Vec arrowButton{40, 36};
-    constexpr Vec controlButton{36, 28};
+    constexpr Vec controlButton{32, 28};
     constexpr Vec display{176, 40};
-    constexpr Vec choice{172, 30};
+    constexpr Vec choice = screen::choiceField + Vec{2, 2};
 
     std::vector<Sprite> sprites{
         picture("WindowIcon", {64, 64}),

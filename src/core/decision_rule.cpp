@@ -45,6 +45,7 @@ const State* stateFor(const Fighter& f, Decision decision) {
 Decisions decisionsOpenTo(const Fighter& computer) {
     const bool far = computer.gapTo(computer.opponent()) > strikingGap;
     const bool grounded = computer.grounded;
+    // Exactly 30 counts as middle: a ki in no band would decide nothing, and leave a stun that never ends.
     if (computer.ki < lowKi) return far ? (grounded ? Decisions{Move, Charge} : Decisions{Move}) : Decisions{Hit};
     if (computer.ki <= specialCost) {
         if (!grounded) return far ? Decisions{Move, Move} : Decisions{Hit};

@@ -9,6 +9,7 @@ namespace ember {
 /// A strike reaches the opponent through a hit area: an unseen shape that stays where it was made. Its kind picks the
 /// victim's reaction, and says how the area ends if it misses.
 struct HitAreaKind : Kind {
+    // Every kind runs out, even one with no miss sound: a missed area left lying would keep its maker from another.
     int life = 10; ///< steps
     const Sound* missSound = nullptr;
     bool endsOutsideFight = false; ///< silently, as soon as a close-up begins

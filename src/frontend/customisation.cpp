@@ -133,7 +133,7 @@ const ButtonKind objSpecial2Minus = minus("objSpecial2Minus", special2Setting);
 const ButtonKind objSpecial2Plus = plus("objSpecial2Plus", special2Setting, special2Choices);
 
 void placeCustomisation(Room& room) {
-    constexpr Vec beside{106, 0};
+    constexpr Vec beside{107, 0};
     const auto [special1, special2, hair, outfit] = screen::choiceRows;
 
     room.create<Button>(objSpecial1Minus, special1 - beside);

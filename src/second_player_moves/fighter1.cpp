@@ -20,7 +20,8 @@ const Melee EnemyState_Fighter1AirAttack {airHit1,       {.sprite = "Fighter1For
 const Melee EnemyState_Fighter1AirAttack2{airHit2OrDown, {.sprite = "Fighter1Form0Hitbox7"}};
 const Melee EnemyState_Fighter1AirAttack3{airHit3,       {.sprite = "Fighter1Form0Hitbox8"}};
 
-const Charge EnemyState_Fighter1Charge{slowCharge, {.loop = FrameLoop{4, 2}, .aura = baseAuras()}};
+const Charge EnemyState_Fighter1Charge{slowCharge,
+                                       {.loop = FrameLoop{4, 2}, .aura = baseAuras(), .auraInEveryForm = true}};
 const Transformation EnemyState_Fighter1Transform{{.endFrame = 12, .cost = 0, .exit = &EnemyState_Normal}};
 
 const LauncherRow solvane{.special = Special::One, .fireFrame = 8, .shot = lumoBeam()};

@@ -78,6 +78,27 @@ TEST(Computer, MoveTimerEndsAChargeAfterThirtyKi) {
     EXPECT_FALSE(fight.speaker.isPlaying(Player2soundChargeKirra) || fight.count(objCharge2_Parent) == 1);
 }
 
+TEST(Computer, VolleyGoesBackToIdleInTheStepOfTheBlastThatSpendsItsKi) {
+    for (const State* volley : {&IAState_Shoot, &EnemyState_Shoot}) {
+        for (const auto& [ki, blasts] : {std::pair{7.0, std::vector{0}}, {12.0, std::vector{0, 15}}}) {
+            Fight fight;
+            fight.computer().ki = ki;
+            fight.computer().enter(*volley);
+            std::vector<int> fired;
+            int idleFrom = -1;
+            for (int now = 0; now < 30 && idleFrom < 0; ++now) {
+                const int before = fight.speaker.timesStarted(soundKi);
+                fight.step();
+                if (fight.speaker.timesStarted(soundKi) > before) fired.push_back(now);
+                if (fight.computer().isIn(IAState_Normal)) idleFrom = now;
+            }
+            EXPECT_EQ(fired, blasts) << ki;
+            EXPECT_EQ(idleFrom, blasts.back()) << ki;
+            EXPECT_EQ(fight.computer().ki, ki - 5 * blasts.size());
+        }
+    }
+}
+
 TEST(Computer, MoveTimerNeverCutsAMoveThatHoldsTheCloseUp) {
     for (const auto& [slot, spared] : {std::pair{&MoveSlots::form0special1, true},
                                        {&MoveSlots::form0special2, true},

@@ -105,6 +105,16 @@ TEST_F(PlayerTest, VolleyFiresAfterFiveStepsThenEverySevenUntilTheKiIsGone) {
     EXPECT_EQ(computer().hp, 100 - 2 * 0.8);
 }
 
+TEST_F(PlayerTest, VolleyThatHasSpentItsKiEndsOnlyInTheNextStep) {
+    player().ki = 7;
+    hold(Key::F);
+    ASSERT_TRUE(stepUntil([&] { return speaker.timesStarted(soundKi) == 1; }));
+    EXPECT_EQ(player().ki, 2);
+    EXPECT_TRUE(player().isIn(PlayerState_Shoot));
+    step();
+    EXPECT_TRUE(player().isIn(PlayerState_Normal));
+}
+
 TEST_F(PlayerTest, KeyOrPadButtonEndsABlockOrVolleyWhileAPadIsConnected) {
     send(PadPlugEvent{0, true});
     for (const auto& [key, button] : {std::pair{Key::T, PadButton::Face2}, {Key::F, PadButton::Face4}}) {

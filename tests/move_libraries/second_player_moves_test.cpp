@@ -76,6 +76,27 @@ TEST(SecondPlayerCharge, GainsHalfAKiAStepUntilTheSecondPlayersOwnControlIsRelea
     }
 }
 
+TEST(SecondPlayerCharge, Fighter1sAuraShowsTheFormAndIsMadeUnseenPastItsLastPicture) {
+    const std::array<std::string_view, 8> auras{
+        "sAura", "sAuraBurst", "sAuraBurst2", "sAuraGod", "sBlueAura", "sTrevylAura", "", ""};
+    for (int form = 0; form < int(auras.size()); ++form) {
+        MoveTrial trial = trialOf(fighter1, outOfReach, form);
+        const int depth = trial.fighter().depth;
+        trial.fighter().enter(*fighter1.moves.charge);
+        trial.step(3);
+        ASSERT_EQ(trial.count(objCharge2_Parent), 1) << form;
+        const Instance& aura = *trial.room().find(objCharge2_Parent);
+        EXPECT_EQ(aura.sprite != nullptr ? aura.sprite->name : "", auras[form]);
+        EXPECT_EQ(aura.depth, depth);
+        EXPECT_EQ(trial.fighter().depth, depth + 1) << form;
+    }
+
+    MoveTrial trial = trialOf(perlin, outOfReach, 6);
+    trial.fighter().enter(*perlin.moves.charge);
+    trial.step(3);
+    EXPECT_EQ(trial.count(objCharge2_Parent), 0);
+}
+
 TEST(SecondPlayerMoves, OnlyOlvastPaysToTransform) {
     for (const auto& [set, cost] : {std::pair(&fighter1, 0), {&fighter2, 0}, {&olvast, 100}}) {
         MoveTrial trial = trialOf(*set);

@@ -25,26 +25,35 @@ std::optional<std::uint64_t> numberIn(std::string_view text) {
     return error == std::errc{} && end == text.end() ? std::optional(number) : std::nullopt;
 }
 
-/// Each seed has a process of its own, so that a crash or a hang is pinned on it and the others go on.
+bool played(std::uint64_t seed) {
+    try {
+        playSeed(seed);
+        return true;
+    } catch (const std::exception& error) {
+        std::cerr << "seed " + std::to_string(seed) + ", " + error.what() + "\n";
+        return false;
+    }
+}
+
+/// Each seed has a process of its own, so that a crash or a hang is pinned on it and the others go on. The process
+/// ends by `exit`, which lets the sanitizers look for leaks and fail it if they find one.
 pid_t start(std::uint64_t seed) {
     const pid_t child = fork();
     if (child != 0) return child;
     alarm(secondsUntilHung);
-    try {
-        playSeed(seed);
-    } catch (const std::exception& error) {
-        std::cerr << "seed " + std::to_string(seed) + ", " + error.what() + "\n";
-        _exit(EXIT_FAILURE);
-    }
-    _exit(EXIT_SUCCESS);
+    std::exit(played(seed) ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
 bool nextToEndPassed(std::map<pid_t, std::uint64_t>& running) {
     int status = 0;
-    const std::uint64_t seed = running.extract(wait(&status)).mapped();
+    const pid_t child = wait(&status);
+    const std::uint64_t seed = running.extract(child).mapped();
     if (status == 0) return true;
-    std::cerr << "FAILED" << (WIFSIGNALED(status) ? std::string(" (") + strsignal(WTERMSIG(status)) + ")" : "")
-              << ": run it again with `soak " << seed << " 1`\n";
+    // The process number ties the seed to what the sanitizers have written.
+    std::cerr << "FAILED (process " << child << ", "
+              << (WIFSIGNALED(status) ? strsignal(WTERMSIG(status))
+                                      : "exit status " + std::to_string(WEXITSTATUS(status)))
+              << "): run it again with `soak " << seed << " 1`\n";
     return false;
 }
 

@@ -36,7 +36,7 @@ void addChoices(Studio& studio, std::string_view sprite, std::span<const std::st
 
 void addCustomisation(Studio& studio) {
     studio.add("sprCustomisePanel", paintPanel);
-    studio.add("sprLabel", [](cairo_t* cr, double /*frame*/) { well(cr, Box::around({}, {170, 26})); });
+    studio.add("sprLabel", [](cairo_t* cr, double /*frame*/) { well(cr, Box::around({}, screen::choiceField)); });
     addChoices(studio, "sprHairChoice", hairNames);
     addChoices(studio, "sprOutfitChoice", outfitNames);
 }

@@ -23,7 +23,7 @@ void Charge::run(Fighter& f) const {
 
 void Charge::showAura(Fighter& f) const {
     const SpriteRef sprite = row_.aura.in(f.form);
-    if (sprite == nullptr || f.room.exists(f.side.chargeAura)) return;
+    if ((sprite == nullptr && !row_.auraInEveryForm) || f.room.exists(f.side.chargeAura)) return;
     f.room.create<Aura>(f.side.chargeAura, f, sprite, style_.auraForemost ? foremost : f.depth++);
 }
 

@@ -25,7 +25,8 @@ struct FrameLoop {
 
 struct ChargeRow {
     ByForm<FrameLoop> loop;
-    ByForm<SpriteRef> aura; ///< none makes no aura
+    ByForm<SpriteRef> aura;       ///< none makes no aura
+    bool auraInEveryForm = false; ///< also where `aura` names none, as an aura that shows nothing
 };
 
 /// Stands and gathers ki, but only while the fight is on.

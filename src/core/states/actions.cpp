@@ -40,6 +40,7 @@ void fireVolley(Fighter& f, const Volley& volley) {
     if (f.ki < blastCost) return f.enter(f.side.normal);
     if (f.takePose(Pose::Blast)) f.arm(FighterTimer::BlastCoolDown, firstBlastDelay);
     if (f.canShoot) fireBlast(f, volley);
+    if (volley.leavesOnItsLastBlast && f.ki < blastCost) f.enter(f.side.normal);
 }
 
 void teleport(Fighter& f, const State& next) {

@@ -20,6 +20,8 @@ struct Volley {
     double muzzleSpeed = 0;
     double ahead = 0;          ///< how far toward the opponent a blast starts
     bool stepsInFront = false; ///< of each blast, by one depth
+    /// Goes back to normal in the step of the blast that leaves it short of another, and not in the step after.
+    bool leavesOnItsLastBlast = false;
 };
 
 /// Fires ki blasts for as long as the ki lasts, then goes back to normal.

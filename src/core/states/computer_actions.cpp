@@ -45,8 +45,9 @@ constinit const Routine IAState_Move{[](Fighter& f) {
     }
 }};
 
-constinit const Routine IAState_Shoot{
-    [](Fighter& f) { fireVolley(f, {.interval = 15, .muzzleSpeed = 60, .stepsInFront = true}); }};
+constinit const Routine IAState_Shoot{[](Fighter& f) {
+    fireVolley(f, {.interval = 15, .muzzleSpeed = 60, .stepsInFront = true, .leavesOnItsLastBlast = true});
+}};
 
 constinit const Routine IAState_Block{guard};
 
@@ -61,7 +62,7 @@ constinit const Routine EnemyState_Block{[](Fighter& f) {
 }};
 
 constinit const Routine EnemyState_Shoot{
-    [](Fighter& f) { fireVolley(f, {.interval = 15, .muzzleSpeed = 30, .ahead = 5}); }};
+    [](Fighter& f) { fireVolley(f, {.interval = 15, .muzzleSpeed = 30, .ahead = 5, .leavesOnItsLastBlast = true}); }};
 
 constinit const Routine EnemyState_Teleport{[](Fighter& f) { teleport(f, EnemyState_Normal); }};
 

@@ -14,6 +14,7 @@ namespace {
 constexpr double freeFall = 0.55;
 
 /// Letting go of the key ends a held action, and so does letting go of the pad's button.
+/// The key counts with a pad connected too, or a player at the keyboard would be held until it used the pad.
 bool letGoOf(const Fighter& f, Key key, PadButton button) {
     const Input& input = f.game.input();
     return f.fightIsOn() && (input[key].released() || firstPlayerControl(input, button, key).released());
