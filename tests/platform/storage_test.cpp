@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SavedFile : public testing::Test {
+class SavedFile : public ::testing::Test {
 protected:
     static constexpr const char* name = "Save.sav";
 
@@ -31,9 +31,11 @@ protected:
         file.writeReal("Caracter", "Hair", value);
         return file.close();
     }
-    auto filesInFolder() const { return std::distance(fs::directory_iterator(folder), {}); }
+    static auto filesIn(const fs::path& folder) { return std::distance(fs::directory_iterator(folder), {}); }
+    auto filesInFolder() const { return filesIn(folder); }
+    static fs::path scratchFolder() { return mkdtemp((::testing::TempDir() + "emberfist-XXXXXX").data()); }
 
-    fs::path folder = mkdtemp((testing::TempDir() + "emberfist-XXXXXX").data());
+    fs::path folder = scratchFolder();
     FolderStorage storage{folder};
 };
 
@@ -81,7 +83,7 @@ TEST_F(SavedFile, TakesAWriteHoweverDamaged) {
     for (const std::string& contents : damaged) {
         put(contents);
         EXPECT_TRUE(saveHair(5));
-        EXPECT_EQ(hair(), 5) << testing::PrintToString(contents);
+        EXPECT_EQ(hair(), 5) << ::testing::PrintToString(contents);
     }
 }
 
@@ -127,7 +129,7 @@ TEST_F(SavedFile, StaysWholeWhenTheDiskFillsUp) {
         setrlimit(RLIMIT_FSIZE, &tenBytes);
         _exit(storage.write(name, std::string(100, 'x')) ? 1 : 0);
     };
-    EXPECT_EXIT(writeToATinyDisk(), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(writeToATinyDisk(), ::testing::ExitedWithCode(0), "");
     EXPECT_EQ(storage.read(name), "old");
     EXPECT_EQ(filesInFolder(), 1);
 }
@@ -159,6 +161,105 @@ TEST_F(SavedFile, StaysWholeWhenItsWritersAreKilled) {
     }
     EXPECT_TRUE(storage.write(name, brief));
     EXPECT_EQ(filesInFolder(), 1);
+}
+
+TEST_F(SavedFile, IsWrittenOnlyWhereCloseAllows) {
+    using enum IniFile::Into;
+    const struct {
+        IniFile::Into into;
+        bool there;
+        bool written;
+    } cases[] = {{AnyFile, false, true},     {AnyFile, true, true},  {ExistingFile, false, false},
+                 {ExistingFile, true, true}, {NewFile, false, true}, {NewFile, true, false}};
+    for (const auto& [into, there, written] : cases) {
+        fs::remove(folder / name);
+        if (there) put("[Caracter]\nHair=2\n");
+        IniFile file(storage, name);
+        file.writeReal("Caracter", "Hair", 7);
+        EXPECT_EQ(file.close(into), written) << int(into) << there;
+        EXPECT_EQ(storage.exists(name), there || written);
+        if (there || written) {
+            EXPECT_EQ(hair(), written ? 7 : 2);
+        }
+    }
+}
+
+TEST_F(SavedFile, KeepsItsPermissions) {
+    using enum fs::perms;
+    for (const fs::perms permissions : {owner_read | owner_write, owner_read | owner_write | group_read,
+                                        owner_read | owner_write | group_read | group_write | others_read}) {
+        put("[Caracter]\nHair=2\n");
+        fs::permissions(folder / name, permissions);
+        EXPECT_TRUE(saveHair(5));
+        EXPECT_EQ(fs::status(folder / name).permissions(), permissions);
+    }
+}
+
+TEST_F(SavedFile, ThatIsALinkIsReplacedWhereItPoints) {
+    const fs::path elsewhere = scratchFolder();
+    const fs::path target = elsewhere / "emberfist.ini";
+    const fs::path link = folder / name;
+    const fs::path middle = folder / "middle";
+    const struct {
+        const char* way;
+        std::vector<std::pair<fs::path, fs::path>> links; ///< each to what it points to
+    } cases[] = {
+        {"absolute", {{link, target}}},
+        {"relative", {{link, fs::path("..") / elsewhere.filename() / target.filename()}}},
+        {"through a second link", {{link, middle.filename()}, {middle, target}}},
+    };
+    for (const auto& [way, links] : cases) {
+        for (const bool targetThere : {false, true}) {
+            for (const fs::path& file : {link, middle, target}) fs::remove(file);
+            for (const auto& [from, to] : links) fs::create_symlink(to, from);
+            if (targetThere) {
+                std::ofstream(target) << "[Caracter]\nHair=2\n";
+                fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+            }
+            EXPECT_TRUE(saveHair(5)) << way;
+            EXPECT_TRUE(fs::is_symlink(link)) << way;
+            EXPECT_EQ(hair(), 5) << way;
+            EXPECT_EQ(FolderStorage(elsewhere).read(target.filename().string()), storage.read(name)) << way;
+            if (targetThere) {
+                EXPECT_EQ(fs::status(target).permissions(), fs::perms(0600)) << way;
+            }
+            EXPECT_EQ(filesIn(elsewhere), 1) << way;
+            EXPECT_EQ(filesInFolder(), std::ssize(links)) << way;
+        }
+    }
+    fs::remove_all(elsewhere);
+}
+
+/// Two runs of the game each add keys of their own, and neither's may be lost to the other's.
+TEST_F(SavedFile, KeepsTheChangesOfTwoRunsAtOnce) {
+    constexpr int keysOfARun = 100;
+    const auto startRun = [&](const std::string& run) {
+        const pid_t id = fork();
+        if (id != 0) return id;
+        FolderStorage own(folder);
+        for (int key = 0; key < keysOfARun; ++key) {
+            IniFile file(own, name);
+            file.writeReal("Caracter", run + std::to_string(key), key);
+            if (!file.close()) _exit(1);
+        }
+        _exit(0);
+    };
+
+    for (const pid_t run : {startRun("A"), startRun("B")}) {
+        ASSERT_GT(run, 0);
+        int status = 0;
+        waitpid(run, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write failed";
+    }
+    IniFile file(storage, name);
+    std::vector<std::string> lost;
+    for (const std::string run : {"A", "B"}) {
+        for (int key = 0; key < keysOfARun; ++key) {
+            const std::string named = run + std::to_string(key);
+            if (file.readReal("Caracter", named, -1) != key) lost.push_back(named);
+        }
+    }
+    EXPECT_THAT(lost, ::testing::IsEmpty());
 }
 
 } // namespace
