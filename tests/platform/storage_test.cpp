@@ -5,13 +5,17 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <fstream>
 #include <random>
 #include <thread>
 
+#include "platform/data_folder.h"
 #include "platform/folder_storage.h"
 #include "platform/ini_file.h"
+#include "platform/queued_storage.h"
+#include "support/fake_host.h"
 
 namespace ember {
 namespace {
@@ -233,33 +237,120 @@ TEST_F(SavedFile, ThatIsALinkIsReplacedWhereItPoints) {
 /// Two runs of the game each add keys of their own, and neither's may be lost to the other's.
 TEST_F(SavedFile, KeepsTheChangesOfTwoRunsAtOnce) {
     constexpr int keysOfARun = 100;
-    const auto startRun = [&](const std::string& run) {
+    const auto startRun = [&](const std::string& run, bool queued) {
         const pid_t id = fork();
         if (id != 0) return id;
-        FolderStorage own(folder);
-        for (int key = 0; key < keysOfARun; ++key) {
-            IniFile file(own, name);
-            file.writeReal("Caracter", run + std::to_string(key), key);
-            if (!file.close()) _exit(1);
+        {
+            const auto own = queued ? std::make_unique<QueuedStorage>(std::make_unique<FolderStorage>(folder))
+                                    : std::unique_ptr<Storage>(std::make_unique<FolderStorage>(folder));
+            for (int key = 0; key < keysOfARun; ++key) {
+                IniFile file(*own, name);
+                file.writeReal("Caracter", run + std::to_string(key), key);
+                if (!file.close() && !queued) _exit(1);
+            }
         }
         _exit(0);
     };
 
-    for (const pid_t run : {startRun("A"), startRun("B")}) {
-        ASSERT_GT(run, 0);
-        int status = 0;
-        waitpid(run, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write failed";
-    }
-    IniFile file(storage, name);
-    std::vector<std::string> lost;
-    for (const std::string run : {"A", "B"}) {
-        for (int key = 0; key < keysOfARun; ++key) {
-            const std::string named = run + std::to_string(key);
-            if (file.readReal("Caracter", named, -1) != key) lost.push_back(named);
+    for (const bool queued : {false, true}) {
+        fs::remove(folder / name);
+        for (const pid_t run : {startRun("A", queued), startRun("B", queued)}) {
+            ASSERT_GT(run, 0);
+            int status = 0;
+            waitpid(run, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write failed";
         }
+        IniFile file(storage, name);
+        std::vector<std::string> lost;
+        for (const std::string run : {"A", "B"}) {
+            for (int key = 0; key < keysOfARun; ++key) {
+                const std::string named = run + std::to_string(key);
+                if (file.readReal("Caracter", named, -1) != key) lost.push_back(named);
+            }
+        }
+        EXPECT_THAT(lost, ::testing::IsEmpty()) << (queued ? "queued" : "at once");
     }
-    EXPECT_THAT(lost, ::testing::IsEmpty());
+}
+
+/// Keeps every change waiting until it is let go, and notes the threads that make them.
+class HeldStorage : public ember::testing::MemoryStorage {
+public:
+    bool change(std::string_view name, Edit edit) override {
+        std::unique_lock lock(mutex_);
+        heldTooLong = !letGo_.wait_for(lock, std::chrono::minutes(1), [this] { return free_; });
+        makers.push_back(std::this_thread::get_id());
+        return MemoryStorage::change(name, edit);
+    }
+
+    void letGo() {
+        const std::scoped_lock lock(mutex_);
+        free_ = true;
+        letGo_.notify_all();
+    }
+
+    bool heldTooLong = false;
+    std::vector<std::thread::id> makers;
+
+private:
+    std::mutex mutex_;
+    std::condition_variable letGo_;
+    bool free_ = false;
+};
+
+TEST(QueuedStorage, ChangesInOrderWhileTheCallerGoesOn) {
+    auto held = std::make_unique<HeldStorage>();
+    HeldStorage& disk = *held;
+    QueuedStorage storage(std::move(held));
+    EXPECT_TRUE(storage.write("Save.sav", "a"));
+    for (const char* more : {"b", "c"}) {
+        storage.change("Save.sav", [more](const Storage::Found& found) { return found.contents.value_or("") + more; });
+    }
+    disk.letGo(); // As the changes above are still held, they must not have held up this thread.
+
+    EXPECT_TRUE(storage.exists("Save.sav"));
+    EXPECT_EQ(storage.read("Save.sav"), "abc");
+    EXPECT_FALSE(disk.heldTooLong);
+    EXPECT_THAT(disk.makers, ::testing::Not(::testing::Contains(std::this_thread::get_id())));
+}
+
+TEST_F(SavedFile, IsWrittenBeforeItsQueueIsGone) {
+    {
+        QueuedStorage queued(std::make_unique<FolderStorage>(folder));
+        for (int count = 1; count <= 20; ++count) queued.write(name, std::to_string(count));
+    }
+    EXPECT_EQ(storage.read(name), "20");
+}
+
+TEST(DataFolder, FollowsTheXdgRules) {
+    const struct {
+        const char* dataHome;
+        const char* home;
+        std::optional<fs::path> folder;
+    } cases[] = {
+        {"/data", "/home/ann", "/data/Game"},
+        {nullptr, "/home/ann", "/home/ann/.local/share/Game"},
+        {"", "/home/ann", "/home/ann/.local/share/Game"},
+        {"data", "/home/ann", "/home/ann/.local/share/Game"},
+        {"/data", nullptr, "/data/Game"},
+        {nullptr, nullptr, std::nullopt},
+        {"", "", std::nullopt},
+        {"data", "ann", std::nullopt},
+    };
+    for (const auto& [dataHome, home, folder] : cases) {
+        EXPECT_EQ(dataFolder(dataHome, home, "Game"), folder)
+            << (dataHome ? dataHome : "unset") << ", " << (home ? home : "unset");
+    }
+}
+
+TEST_F(SavedFile, FolderIsMadeForTheUserAlone) {
+    EXPECT_FALSE(makeFolder(folder / "share" / "Game"));
+    EXPECT_FALSE(makeFolder(folder / "share" / "Game")); // which is there now
+    for (const fs::path& made : {folder / "share", folder / "share" / "Game"}) {
+        EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all);
+    }
+    put("a file");
+    EXPECT_EQ(makeFolder(folder / name), std::errc::not_a_directory);
+    EXPECT_EQ(makeFolder(folder / name / "Game"), std::errc::not_a_directory);
 }
 
 } // namespace
