@@ -3,10 +3,10 @@
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <ranges>
 #include <utility>
 
 namespace ember {
@@ -26,9 +26,8 @@ IniFile::IniFile(Storage& storage, std::string name) : storage_(storage), name_(
 IniFile::~IniFile() = default;
 
 double IniFile::readReal(std::string_view section, std::string_view key, double fallback) const {
-    const auto latest = std::ranges::find_if(written_ | std::views::reverse, [&](const Entry& entry) {
-        return entry.section == section && entry.key == key;
-    });
+    const auto latest = std::find_if(written_.rbegin(), written_.rend(),
+                                     [&](const Entry& entry) { return entry.section == section && entry.key == key; });
     if (!read_) {
         read_ = std::make_unique<Document>();
         if (auto contents = storage_.read(name_)) read_->load(std::move(*contents));

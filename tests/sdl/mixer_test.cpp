@@ -23,7 +23,8 @@ class Hush : public Synthesiser {
 public:
     Samples render(const Sound& sound) const override {
         if (&sound == &slowTrack) mayFinishSlowTrack_.wait(false);
-        return Samples(2 * static_cast<std::size_t>(sound.seconds * sampleRate), &sound == &hum ? humLevel : 0);
+        Samples samples(2 * static_cast<std::size_t>(sound.seconds * sampleRate), &sound == &hum ? humLevel : 0);
+        return samples;
     }
 
     void finishSlowTrack() {
