@@ -141,17 +141,25 @@ TEST_F(SavedFile, StaysWholeWhenTheDiskFillsUp) {
 TEST_F(SavedFile, StaysWholeWhenItsWritersAreKilled) {
     const std::string brief(1000, 'a');
     const std::string lengthy(500'000, 'b');
-    const auto startWriter = [&] {
+    const auto startWriter = [&](bool queued) {
         const pid_t writer = fork();
-        while (writer == 0) {
-            if (!storage.write(name, lengthy) || !storage.write(name, brief)) _exit(1);
+        if (writer != 0) return writer;
+        if (!queued) {
+            while (storage.write(name, lengthy) && storage.write(name, brief)) {
+            }
+            _exit(1);
         }
-        return writer;
+        QueuedStorage own(std::make_unique<FolderStorage>(folder));
+        while (true) {
+            own.write(name, lengthy);
+            own.write(name, brief);
+            own.exists(name); // which waits for both, and so keeps the queue short
+        }
     };
 
     put(brief);
     for (int round = 0; round < 40; ++round) {
-        const auto writers = {startWriter(), startWriter()};
+        const auto writers = {startWriter(false), startWriter(true)};
         std::this_thread::sleep_for(std::chrono::microseconds(round * 300));
         for (const pid_t writer : writers) {
             ASSERT_GT(writer, 0);
