@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <utility>
 
 namespace ember {
@@ -29,24 +30,27 @@ private:
     int number_;
 };
 
-/// Only a regular file of the game's size is opened, so a pipe, which would block, never is.
+/// Only a regular file is opened, so a pipe, which would block, never is; and only one of the game's size is read.
 Storage::Found load(const fs::path& path) {
+    const auto fits = [](const struct stat& status) {
+        return S_ISREG(status.st_mode) && static_cast<std::size_t>(status.st_size) <= FolderStorage::largestFile;
+    };
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) return {};
-    const auto size = static_cast<std::size_t>(status.st_size);
-    if (!S_ISREG(status.st_mode) || size > FolderStorage::largestFile) return {.exists = true};
-
+    if (!fits(status)) return {.exists = true};
     const Descriptor file(path, O_RDONLY | O_NONBLOCK);
-    std::string contents(size, '\0');
-    std::size_t got = 0;
-    while (got < size) {
-        const auto count = ::read(file.number(), contents.data() + got, size - got);
+    if (::fstat(file.number(), &status) != 0 || !fits(status)) return {.exists = true};
+
+    // To its end, which another program may have moved since.
+    std::string contents;
+    std::array<char, 4096> block{};
+    while (contents.size() <= FolderStorage::largestFile) {
+        const auto count = ::read(file.number(), block.data(), block.size());
         if (count < 0) return {.exists = true};
-        if (count == 0) break; // shortened by someone else since
-        got += static_cast<std::size_t>(count);
+        if (count == 0) return {.exists = true, .contents = std::move(contents)};
+        contents.append(block.data(), static_cast<std::size_t>(count));
     }
-    contents.resize(got);
-    return {.exists = true, .contents = std::move(contents)};
+    return {.exists = true};
 }
 
 /// The file that a write to `path` replaces: the end of its symbolic links, if it is one. Nothing for a loop of links.
@@ -91,8 +95,9 @@ std::optional<std::string> FolderStorage::read(std::string_view name) const {
 }
 
 bool FolderStorage::change(std::string_view name, Edit edit) {
+    if (folder_.empty()) return false;
     const auto file = endOfLinks(pathOf(name));
-    if (folder_.empty() || !file) return false;
+    if (!file) return false;
     const Descriptor folder(file->parent_path(), O_RDONLY | O_DIRECTORY);
     if (folder.number() < 0) return false;
     // Another run of the game changes the file only between this run's reading and replacing it, and the two never

@@ -54,8 +54,9 @@ bool IniFile::close(Into into) {
         if (found.exists ? into == Into::NewFile : into == Into::ExistingFile) return std::nullopt;
         Document document;
         if (found.exists && !(found.contents && document.load(*found.contents))) return std::nullopt;
-        for (const auto& [section, key, value] : written)
+        for (const auto& [section, key, value] : written) {
             document.SetValue(section.c_str(), key.c_str(), value.c_str());
+        }
         std::string contents;
         return document.Save(contents) >= SI_OK ? std::optional(std::move(contents)) : std::nullopt;
     };

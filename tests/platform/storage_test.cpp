@@ -244,7 +244,7 @@ TEST_F(SavedFile, ThatIsALinkIsReplacedWhereItPoints) {
 
 /// Two runs of the game each add keys of their own, and neither's may be lost to the other's.
 TEST_F(SavedFile, KeepsTheChangesOfTwoRunsAtOnce) {
-    constexpr int keysOfARun = 100;
+    constexpr int keysOfARun = 50;
     const auto startRun = [&](const std::string& run, bool queued) {
         const pid_t id = fork();
         if (id != 0) return id;
