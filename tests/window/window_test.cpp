@@ -55,7 +55,7 @@ protected:
         for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"}) unsetenv(name);
     }
     ~Program() override {
-        fs::current_path(startedIn_);
+        fs::current_path(startedIn);
         setOrUnset("HOME", home_ ? home_->c_str() : nullptr);
         fs::remove_all(scratch);
     }
@@ -66,6 +66,7 @@ protected:
     }
     std::optional<std::string> settings() const { return FolderStorage(gamesFolder()).read("Save.sav"); }
 
+    const fs::path startedIn = fs::absolute(fs::current_path());
     std::string scratch = fs::temp_directory_path() / "emberfist-XXXXXX";
 
 private:
@@ -78,7 +79,6 @@ private:
     }
 
     DataHome dataHome_;
-    fs::path startedIn_ = fs::current_path();
     std::optional<std::string> home_ =
         std::getenv("HOME") ? std::optional<std::string>(std::getenv("HOME")) : std::nullopt;
 };
@@ -109,9 +109,10 @@ protected:
             return agrees || !game.running();
         });
         if (agrees) return;
-        writePng(expected, name + "-expected.png");
-        writePng(seen, name + "-seen.png");
-        throw std::runtime_error("never saw " + fs::absolute(name + "-expected.png").string() + '\n' + game.output());
+        const std::string pictures = startedIn / name; // not in the scratch folder, which is removed
+        writePng(expected, pictures + "-expected.png");
+        writePng(seen, pictures + "-seen.png");
+        throw std::runtime_error("never saw " + pictures + "-expected.png\n" + game.output());
     }
 
     /// Embers and breathing fighters are never quite in step with the twin's. But nearly all of the area must be right,
