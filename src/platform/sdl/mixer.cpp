@@ -9,6 +9,7 @@ namespace {
 
 constexpr int bufferFrames = 1024; // 23 ms
 constexpr int forever = -1;
+constexpr int fadeBackstop = 250; // milliseconds
 
 bool openDevice() {
     // No change of format is allowed, so SDL converts to whatever the device takes.
@@ -147,6 +148,7 @@ void Mixer::release(int channel) {
         Mix_HaltChannel(channel); // which makes no sound
     } else {
         fades_[channel].framesLeft = fadeFrames;
+        Mix_ExpireChannel(channel, fadeBackstop); // should the fade never end
     }
 }
 
