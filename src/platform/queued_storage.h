@@ -21,7 +21,7 @@ public:
 
     bool exists(std::string_view name) const override;
     std::optional<std::string> read(std::string_view name) const override;
-    /// True at once: whether the change is made comes out nowhere.
+    /// True at once, since what comes of the change is never reported.
     bool change(std::string_view name, Edit edit) override;
 
 private:
