@@ -22,17 +22,16 @@ void loadSettings(Game& game) {
 
     for (const Setting& setting : settings) file.writeReal(section, setting.key, 0);
     for (const char* key : reservedKeys) file.writeReal(section, key, 0);
-    file.close();
+    file.close(IniFile::Into::NewFile); // Another run of the game may have made the file meanwhile, and changed it.
 }
 
 void stepSetting(Game& game, const Setting& setting, int change) {
     Real& value = game.global.*setting.value;
     value += change;
-    if (!game.host.storage.exists(fileName)) return;
-
+    // Whether the file exists is asked as it is written, since another run may make or remove it meanwhile.
     IniFile file(game.host.storage, fileName);
     file.writeReal(section, setting.key, value);
-    file.close(); // If this fails, the choice still holds for the rest of the run.
+    file.close(IniFile::Into::ExistingFile); // If this fails, the choice still holds for the rest of the run.
 }
 
 } // namespace ember

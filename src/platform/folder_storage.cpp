@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <fstream>
+#include <array>
 #include <utility>
 
 namespace ember {
@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 
 class Descriptor {
 public:
-    Descriptor(const fs::path& path, int flags) : number_(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+    Descriptor(const fs::path& path, int flags, mode_t permissions = 0666)
+        : number_(::open(path.c_str(), flags | O_CLOEXEC, permissions)) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() {
@@ -29,21 +30,54 @@ private:
     int number_;
 };
 
-/// True only once all of `contents` is on the disk.
-bool create(const fs::path& path, std::string_view contents) {
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL);
+/// Only a regular file is opened, so a pipe, which would block, never is; and only one of the game's size is read.
+Storage::Found load(const fs::path& path) {
+    const auto fits = [](const struct stat& status) {
+        return S_ISREG(status.st_mode) && static_cast<std::size_t>(status.st_size) <= FolderStorage::largestFile;
+    };
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return {};
+    if (!fits(status)) return {.exists = true};
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+    if (::fstat(file.number(), &status) != 0 || !fits(status)) return {.exists = true};
+
+    // To its end, which another program may have moved since.
+    std::string contents;
+    std::array<char, 4096> block{};
+    while (contents.size() <= FolderStorage::largestFile) {
+        const auto count = ::read(file.number(), block.data(), block.size());
+        if (count < 0) return {.exists = true};
+        if (count == 0) return {.exists = true, .contents = std::move(contents)};
+        contents.append(block.data(), static_cast<std::size_t>(count));
+    }
+    return {.exists = true};
+}
+
+/// The file that a write to `path` replaces: the end of its symbolic links, if it is one. Nothing for a loop of links.
+std::optional<fs::path> endOfLinks(fs::path path) {
+    for (int links = 0; links < 40; ++links) { // as many as the system follows
+        std::error_code notALink;
+        const fs::path next = fs::read_symlink(path, notALink);
+        if (notALink) return path;
+        path = path.parent_path() / next; // which is `next` alone if that is absolute
+    }
+    return std::nullopt;
+}
+
+/// True only once all of `contents` is on the disk. With `permissions` the file has them, and has no others before.
+bool create(const fs::path& path, std::string_view contents, std::optional<mode_t> permissions) {
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL, permissions ? 0600 : 0666);
     while (!contents.empty()) {
         const auto written = ::write(file.number(), contents.data(), contents.size());
         if (written <= 0) return false;
         contents.remove_prefix(static_cast<std::size_t>(written));
     }
+    if (permissions && ::fchmod(file.number(), *permissions) != 0) return false;
     return ::fsync(file.number()) == 0;
 }
 
 /// A file that the player has made read-only keeps what it holds, though the folder would let a new one take its place.
-bool isReadOnly(const fs::path& path) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) return false; // not there yet
+bool isReadOnly(const fs::path& path, const struct stat& status) {
     return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
@@ -57,27 +91,29 @@ bool FolderStorage::exists(std::string_view name) const {
 }
 
 std::optional<std::string> FolderStorage::read(std::string_view name) const {
-    // Only a regular file has a size, so a pipe, which would block, is never opened.
-    std::error_code error;
-    const auto size = fs::file_size(pathOf(name), error);
-    if (error || size > largestFile) return std::nullopt;
-
-    std::string contents(size, '\0');
-    std::ifstream file(pathOf(name), std::ios::binary);
-    if (!file.read(contents.data(), static_cast<std::streamsize>(size))) return std::nullopt;
-    return contents;
+    return load(pathOf(name)).contents;
 }
 
-bool FolderStorage::write(std::string_view name, std::string_view contents) {
-    const Descriptor folder(folder_, O_RDONLY | O_DIRECTORY);
-    if (folder.number() < 0 || contents.size() > largestFile) return false;
-    // Drafts have one name, so that killed runs leave no litter; the lock keeps two runs off the same draft.
+bool FolderStorage::change(std::string_view name, Edit edit) {
+    if (folder_.empty()) return false;
+    const auto file = endOfLinks(pathOf(name));
+    if (!file) return false;
+    const Descriptor folder(file->parent_path(), O_RDONLY | O_DIRECTORY);
+    if (folder.number() < 0) return false;
+    // Another run of the game changes the file only between this run's reading and replacing it, and the two never
+    // share the one draft, which has one name so that killed runs leave no litter.
     ::flock(folder.number(), LOCK_EX);
-    if (isReadOnly(pathOf(name))) return false;
 
-    const fs::path draft = pathOf(name) += ".new";
+    struct stat status {};
+    const bool present = ::stat(file->c_str(), &status) == 0;
+    if (present && isReadOnly(*file, status)) return false;
+    const auto contents = edit(load(*file));
+    if (!contents || contents->size() > largestFile) return false;
+
+    const fs::path draft = fs::path(*file) += ".new";
     ::unlink(draft.c_str());
-    if (!create(draft, contents) || ::rename(draft.c_str(), pathOf(name).c_str()) != 0) {
+    const auto permissions = present ? std::optional(status.st_mode & 07777) : std::nullopt;
+    if (!create(draft, *contents, permissions) || ::rename(draft.c_str(), file->c_str()) != 0) {
         ::unlink(draft.c_str());
         return false;
     }

@@ -7,7 +7,8 @@
 
 namespace ember {
 
-/// Keeps the game's files in one folder. If there is no such folder, nothing exists and every write fails.
+/// Keeps the game's files in one folder. If there is no such folder, nothing exists and every write fails. A file may
+/// be a symbolic link: a write then replaces the file that it points to, which keeps its permissions.
 class FolderStorage : public Storage {
 public:
     static constexpr std::size_t largestFile = std::size_t{1} << 20;
@@ -16,7 +17,8 @@ public:
 
     bool exists(std::string_view name) const override;
     std::optional<std::string> read(std::string_view name) const override;
-    bool write(std::string_view name, std::string_view contents) override;
+    /// Done at once, and true only once the new file is on the disk.
+    bool change(std::string_view name, Edit edit) override;
 
 private:
     std::filesystem::path pathOf(std::string_view name) const;

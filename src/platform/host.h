@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -112,16 +113,31 @@ public:
     virtual std::uint64_t now() const = 0;
 };
 
-/// Small files that outlive the run.
+/// Small files that outlive the run, which other runs of the game may share.
 class Storage {
 public:
+    /// What a file held when a change came to it.
+    struct Found {
+        bool exists = false;
+        std::optional<std::string> contents; ///< nothing if the file is missing or cannot be read
+    };
+    /// What the file is to hold, made from what it held; nothing to leave it as it is.
+    using Edit = std::function<std::optional<std::string>(const Found& found)>;
+
     virtual ~Storage() = default;
 
+    /// Both see every change that was asked for before them.
     virtual bool exists(std::string_view name) const = 0;
     /// Nothing if the file is missing, cannot be read or is too large to be one of the game's.
     virtual std::optional<std::string> read(std::string_view name) const = 0;
-    /// Replaces the file in one go, unless it is read-only. On failure the old file stays whole.
-    virtual bool write(std::string_view name, std::string_view contents) = 0;
+    /// Reads the file and replaces it in one go with what `edit` makes of it, unless it is read-only, and no other run
+    /// of the game writes it in between. On failure the old file stays whole. The change may be made later, though
+    /// always in the order asked; then true means only that it was taken.
+    virtual bool change(std::string_view name, Edit edit) = 0;
+
+    bool write(std::string_view name, std::string contents) {
+        return change(name, [contents = std::move(contents)](const Found&) { return contents; });
+    }
 };
 
 class Browser {

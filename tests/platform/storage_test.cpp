@@ -1,24 +1,28 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <fstream>
 #include <random>
 #include <thread>
 
+#include "platform/data_folder.h"
 #include "platform/folder_storage.h"
 #include "platform/ini_file.h"
+#include "platform/queued_storage.h"
+#include "support/fake_host.h"
 
 namespace ember {
 namespace {
 
 namespace fs = std::filesystem;
 
-class SavedFile : public testing::Test {
+class SavedFile : public ::testing::Test {
 protected:
     static constexpr const char* name = "Save.sav";
 
@@ -31,9 +35,11 @@ protected:
         file.writeReal("Caracter", "Hair", value);
         return file.close();
     }
-    auto filesInFolder() const { return std::distance(fs::directory_iterator(folder), {}); }
+    static auto filesIn(const fs::path& folder) { return std::distance(fs::directory_iterator(folder), {}); }
+    auto filesInFolder() const { return filesIn(folder); }
+    static fs::path scratchFolder() { return mkdtemp((::testing::TempDir() + "emberfist-XXXXXX").data()); }
 
-    fs::path folder = mkdtemp((testing::TempDir() + "emberfist-XXXXXX").data());
+    fs::path folder = scratchFolder();
     FolderStorage storage{folder};
 };
 
@@ -81,7 +87,7 @@ TEST_F(SavedFile, TakesAWriteHoweverDamaged) {
     for (const std::string& contents : damaged) {
         put(contents);
         EXPECT_TRUE(saveHair(5));
-        EXPECT_EQ(hair(), 5) << testing::PrintToString(contents);
+        EXPECT_EQ(hair(), 5) << ::testing::PrintToString(contents);
     }
 }
 
@@ -127,7 +133,7 @@ TEST_F(SavedFile, StaysWholeWhenTheDiskFillsUp) {
         setrlimit(RLIMIT_FSIZE, &tenBytes);
         _exit(storage.write(name, std::string(100, 'x')) ? 1 : 0);
     };
-    EXPECT_EXIT(writeToATinyDisk(), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(writeToATinyDisk(), ::testing::ExitedWithCode(0), "");
     EXPECT_EQ(storage.read(name), "old");
     EXPECT_EQ(filesInFolder(), 1);
 }
@@ -135,17 +141,25 @@ TEST_F(SavedFile, StaysWholeWhenTheDiskFillsUp) {
 TEST_F(SavedFile, StaysWholeWhenItsWritersAreKilled) {
     const std::string brief(1000, 'a');
     const std::string lengthy(500'000, 'b');
-    const auto startWriter = [&] {
+    const auto startWriter = [&](bool queued) {
         const pid_t writer = fork();
-        while (writer == 0) {
-            if (!storage.write(name, lengthy) || !storage.write(name, brief)) _exit(1);
+        if (writer != 0) return writer;
+        if (!queued) {
+            while (storage.write(name, lengthy) && storage.write(name, brief)) {
+            }
+            _exit(1);
         }
-        return writer;
+        QueuedStorage own(std::make_unique<FolderStorage>(folder));
+        while (true) {
+            own.write(name, lengthy);
+            own.write(name, brief);
+            own.exists(name); // which waits for both, and so keeps the queue short
+        }
     };
 
     put(brief);
     for (int round = 0; round < 40; ++round) {
-        const auto writers = {startWriter(), startWriter()};
+        const auto writers = {startWriter(false), startWriter(true)};
         std::this_thread::sleep_for(std::chrono::microseconds(round * 300));
         for (const pid_t writer : writers) {
             ASSERT_GT(writer, 0);
@@ -159,6 +173,192 @@ TEST_F(SavedFile, StaysWholeWhenItsWritersAreKilled) {
     }
     EXPECT_TRUE(storage.write(name, brief));
     EXPECT_EQ(filesInFolder(), 1);
+}
+
+TEST_F(SavedFile, IsWrittenOnlyWhereCloseAllows) {
+    using enum IniFile::Into;
+    const struct {
+        IniFile::Into into;
+        bool there;
+        bool written;
+    } cases[] = {{AnyFile, false, true},     {AnyFile, true, true},  {ExistingFile, false, false},
+                 {ExistingFile, true, true}, {NewFile, false, true}, {NewFile, true, false}};
+    for (const auto& [into, there, written] : cases) {
+        fs::remove(folder / name);
+        if (there) put("[Caracter]\nHair=2\n");
+        IniFile file(storage, name);
+        file.writeReal("Caracter", "Hair", 7);
+        EXPECT_EQ(file.close(into), written) << int(into) << there;
+        EXPECT_EQ(storage.exists(name), there || written);
+        if (there || written) {
+            EXPECT_EQ(hair(), written ? 7 : 2);
+        }
+    }
+}
+
+TEST_F(SavedFile, KeepsItsPermissions) {
+    using enum fs::perms;
+    for (const fs::perms permissions : {owner_read | owner_write, owner_read | owner_write | group_read,
+                                        owner_read | owner_write | group_read | group_write | others_read}) {
+        put("[Caracter]\nHair=2\n");
+        fs::permissions(folder / name, permissions);
+        EXPECT_TRUE(saveHair(5));
+        EXPECT_EQ(fs::status(folder / name).permissions(), permissions);
+    }
+}
+
+TEST_F(SavedFile, ThatIsALinkIsReplacedWhereItPoints) {
+    const fs::path elsewhere = scratchFolder();
+    const fs::path target = elsewhere / "emberfist.ini";
+    const fs::path link = folder / name;
+    const fs::path middle = folder / "middle";
+    const struct {
+        const char* way;
+        std::vector<std::pair<fs::path, fs::path>> links; ///< each to what it points to
+    } cases[] = {
+        {"absolute", {{link, target}}},
+        {"relative", {{link, fs::path("..") / elsewhere.filename() / target.filename()}}},
+        {"through a second link", {{link, middle.filename()}, {middle, target}}},
+    };
+    for (const auto& [way, links] : cases) {
+        for (const bool targetThere : {false, true}) {
+            for (const fs::path& file : {link, middle, target}) fs::remove(file);
+            for (const auto& [from, to] : links) fs::create_symlink(to, from);
+            if (targetThere) {
+                std::ofstream(target) << "[Caracter]\nHair=2\n";
+                fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+            }
+            EXPECT_TRUE(saveHair(5)) << way;
+            EXPECT_TRUE(fs::is_symlink(link)) << way;
+            EXPECT_EQ(hair(), 5) << way;
+            EXPECT_EQ(FolderStorage(elsewhere).read(target.filename().string()), storage.read(name)) << way;
+            if (targetThere) {
+                EXPECT_EQ(fs::status(target).permissions(), fs::perms(0600)) << way;
+            }
+            EXPECT_EQ(filesIn(elsewhere), 1) << way;
+            EXPECT_EQ(filesInFolder(), std::ssize(links)) << way;
+        }
+    }
+    fs::remove_all(elsewhere);
+}
+
+/// Two runs of the game each add keys of their own, and neither's may be lost to the other's.
+TEST_F(SavedFile, KeepsTheChangesOfTwoRunsAtOnce) {
+    constexpr int keysOfARun = 50;
+    const auto startRun = [&](const std::string& run, bool queued) {
+        const pid_t id = fork();
+        if (id != 0) return id;
+        {
+            const auto own = queued ? std::make_unique<QueuedStorage>(std::make_unique<FolderStorage>(folder))
+                                    : std::unique_ptr<Storage>(std::make_unique<FolderStorage>(folder));
+            for (int key = 0; key < keysOfARun; ++key) {
+                IniFile file(*own, name);
+                file.writeReal("Caracter", run + std::to_string(key), key);
+                if (!file.close() && !queued) _exit(1);
+            }
+        }
+        _exit(0);
+    };
+
+    for (const bool queued : {false, true}) {
+        fs::remove(folder / name);
+        for (const pid_t run : {startRun("A", queued), startRun("B", queued)}) {
+            ASSERT_GT(run, 0);
+            int status = 0;
+            waitpid(run, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write failed";
+        }
+        IniFile file(storage, name);
+        std::vector<std::string> lost;
+        for (const std::string run : {"A", "B"}) {
+            for (int key = 0; key < keysOfARun; ++key) {
+                const std::string named = run + std::to_string(key);
+                if (file.readReal("Caracter", named, -1) != key) lost.push_back(named);
+            }
+        }
+        EXPECT_THAT(lost, ::testing::IsEmpty()) << (queued ? "queued" : "at once");
+    }
+}
+
+/// Keeps every change waiting until it is let go, and notes the threads that make them.
+class HeldStorage : public ember::testing::MemoryStorage {
+public:
+    bool change(std::string_view name, Edit edit) override {
+        std::unique_lock lock(mutex_);
+        heldTooLong = !letGo_.wait_for(lock, std::chrono::minutes(1), [this] { return free_; });
+        makers.push_back(std::this_thread::get_id());
+        return MemoryStorage::change(name, edit);
+    }
+
+    void letGo() {
+        const std::scoped_lock lock(mutex_);
+        free_ = true;
+        letGo_.notify_all();
+    }
+
+    bool heldTooLong = false;
+    std::vector<std::thread::id> makers;
+
+private:
+    std::mutex mutex_;
+    std::condition_variable letGo_;
+    bool free_ = false;
+};
+
+TEST(QueuedStorage, ChangesInOrderWhileTheCallerGoesOn) {
+    auto held = std::make_unique<HeldStorage>();
+    HeldStorage& disk = *held;
+    QueuedStorage storage(std::move(held));
+    EXPECT_TRUE(storage.write("Save.sav", "a"));
+    for (const char* more : {"b", "c"}) {
+        storage.change("Save.sav", [more](const Storage::Found& found) { return found.contents.value_or("") + more; });
+    }
+    disk.letGo(); // As the changes above are still held, they must not have held up this thread.
+
+    EXPECT_TRUE(storage.exists("Save.sav"));
+    EXPECT_EQ(storage.read("Save.sav"), "abc");
+    EXPECT_FALSE(disk.heldTooLong);
+    EXPECT_THAT(disk.makers, ::testing::Not(::testing::Contains(std::this_thread::get_id())));
+}
+
+TEST_F(SavedFile, IsWrittenBeforeItsQueueIsGone) {
+    {
+        QueuedStorage queued(std::make_unique<FolderStorage>(folder));
+        for (int count = 1; count <= 20; ++count) queued.write(name, std::to_string(count));
+    }
+    EXPECT_EQ(storage.read(name), "20");
+}
+
+TEST(DataFolder, FollowsTheXdgRules) {
+    const struct {
+        const char* dataHome;
+        const char* home;
+        std::optional<fs::path> folder;
+    } cases[] = {
+        {"/data", "/home/ann", "/data/Game"},
+        {nullptr, "/home/ann", "/home/ann/.local/share/Game"},
+        {"", "/home/ann", "/home/ann/.local/share/Game"},
+        {"data", "/home/ann", "/home/ann/.local/share/Game"},
+        {"/data", nullptr, "/data/Game"},
+        {nullptr, nullptr, std::nullopt},
+        {"", "", std::nullopt},
+        {"data", "ann", std::nullopt},
+    };
+    for (const auto& [dataHome, home, folder] : cases) {
+        EXPECT_EQ(dataFolder(dataHome, home, "Game"), folder)
+            << (dataHome ? dataHome : "unset") << ", " << (home ? home : "unset");
+    }
+}
+
+TEST_F(SavedFile, FolderIsMadeForTheUserAlone) {
+    EXPECT_FALSE(makeFolder(folder / "share" / "Game"));
+    EXPECT_FALSE(makeFolder(folder / "share" / "Game")); // which is there now
+    for (const fs::path& made : {folder / "share", folder / "share" / "Game"}) {
+        EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all);
+    }
+    put("a file");
+    EXPECT_EQ(makeFolder(folder / name), std::errc::not_a_directory);
+    EXPECT_EQ(makeFolder(folder / name / "Game"), std::errc::not_a_directory);
 }
 
 } // namespace

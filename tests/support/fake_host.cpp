@@ -64,9 +64,11 @@ std::optional<std::string> MemoryStorage::read(std::string_view name) const {
     return found == files.end() ? std::nullopt : std::optional(found->second);
 }
 
-bool MemoryStorage::write(std::string_view name, std::string_view contents) {
-    if (writable) files[std::string(name)] = contents;
-    return writable;
+bool MemoryStorage::change(std::string_view name, Edit edit) {
+    if (!writable) return false;
+    auto contents = edit({.exists = exists(name), .contents = read(name)});
+    if (contents) files[std::string(name)] = std::move(*contents);
+    return contents.has_value();
 }
 
 } // namespace ember::testing

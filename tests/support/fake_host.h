@@ -100,7 +100,7 @@ class MemoryStorage : public Storage {
 public:
     bool exists(std::string_view name) const override { return files.contains(name); }
     std::optional<std::string> read(std::string_view name) const override;
-    bool write(std::string_view name, std::string_view contents) override;
+    bool change(std::string_view name, Edit edit) override;
 
     std::map<std::string, std::string, std::less<>> files;
     bool writable = true;

@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 
 #include "app/emberfist.h"
 #include "art/studio.h"
 #include "core/base_fighter/base_fighter.h"
 #include "frontend/controls_card.h"
+#include "frontend/customisation.h"
 #include "frontend/main_menu.h"
 #include "frontend/pause_menu.h"
 #include "frontend/selection_screen.h"
@@ -31,26 +33,59 @@ using ::testing::Optional;
 constexpr Box wholePort = Box::sized({}, portSize);
 constexpr Box playersBars{0, 0, 400, 80};
 
-/// Keeps the game away from the player's own settings, speaker and desktop.
+/// How the program is told where to keep its files: by XDG_DATA_HOME, which is the scratch folder, empty or relative,
+/// or by a HOME that is the scratch folder, or not at all.
+enum class DataHome { Full, Empty, Relative, Unset };
+
+/// Keeps the game away from the player's own settings, speaker and desktop. It runs in the scratch folder.
 class Program : public ::testing::Test {
 protected:
-    Program() {
-        if (mkdtemp(dataHome.data()) == nullptr) throw std::runtime_error("cannot make a scratch folder");
-        for (const char* name : {"XDG_DATA_HOME", "XDG_CACHE_HOME"}) setenv(name, dataHome.c_str(), 1);
+    explicit Program(DataHome dataHome = DataHome::Full) : dataHome_(dataHome) {
+        if (mkdtemp(scratch.data()) == nullptr) throw std::runtime_error("cannot make a scratch folder");
+        setenv("XDG_CACHE_HOME", scratch.c_str(), 1);
+        const std::map<DataHome, const char*> named{{DataHome::Full, scratch.c_str()},
+                                                    {DataHome::Empty, ""},
+                                                    {DataHome::Relative, "share"},
+                                                    {DataHome::Unset, nullptr}};
+        setOrUnset("XDG_DATA_HOME", named.at(dataHome));
+        setOrUnset("HOME", dataHome == DataHome::Unset ? nullptr : scratch.c_str());
+        fs::current_path(scratch);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         setenv("LSAN_OPTIONS", "detect_leaks=0", 1); // The desktop's own libraries leave a few blocks behind.
         for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"}) unsetenv(name);
     }
-    ~Program() override { fs::remove_all(dataHome); }
+    ~Program() override {
+        fs::current_path(startedIn);
+        setOrUnset("HOME", home_ ? home_->c_str() : nullptr);
+        fs::remove_all(scratch);
+    }
 
-    std::optional<std::string> settings() const { return FolderStorage(dataHome + "/Emberfist").read("Save.sav"); }
+    /// Where the game keeps its files, as the XDG rules place them.
+    fs::path gamesFolder() const {
+        return fs::path(scratch) / (dataHome_ == DataHome::Full ? "" : ".local/share") / "Emberfist";
+    }
+    std::optional<std::string> settings() const { return FolderStorage(gamesFolder()).read("Save.sav"); }
 
-    std::string dataHome = fs::temp_directory_path() / "emberfist-XXXXXX";
+    const fs::path startedIn = fs::absolute(fs::current_path());
+    std::string scratch = fs::temp_directory_path() / "emberfist-XXXXXX";
+
+private:
+    static void setOrUnset(const char* name, const char* value) {
+        if (value) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+
+    DataHome dataHome_;
+    std::optional<std::string> home_ =
+        std::getenv("HOME") ? std::optional<std::string>(std::getenv("HOME")) : std::nullopt;
 };
 
 class RealWindow : public Program {
 protected:
-    RealWindow() {
+    explicit RealWindow(DataHome dataHome = DataHome::Full) : Program(dataHome) {
         assembleEmberfist(twin.game);
         twin.step();
     }
@@ -74,9 +109,10 @@ protected:
             return agrees || !game.running();
         });
         if (agrees) return;
-        writePng(expected, name + "-expected.png");
-        writePng(seen, name + "-seen.png");
-        throw std::runtime_error("never saw " + fs::absolute(name + "-expected.png").string() + '\n' + game.output());
+        const std::string pictures = startedIn / name; // not in the scratch folder, which is removed
+        writePng(expected, pictures + "-expected.png");
+        writePng(seen, pictures + "-seen.png");
+        throw std::runtime_error("never saw " + pictures + "-expected.png\n" + game.output());
     }
 
     /// Embers and breathing fighters are never quite in step with the twin's. But nearly all of the area must be right,
@@ -157,6 +193,45 @@ TEST_F(RealWindow, GoesFromTheMenuThroughAFightAndBackAndClosesCleanly) {
 
     display.closeWindow();
     EXPECT_EQ(game.exitCode(), EXIT_SUCCESS) << game.output();
+}
+
+class PlacedDataFolder : public RealWindow, public ::testing::WithParamInterface<DataHome> {
+protected:
+    PlacedDataFolder() : RealWindow(GetParam()) {}
+};
+
+TEST_P(PlacedDataFolder, TakesTheSettingsFileAndTheirLastChange) {
+    see("menu", 1, [] {});
+    EXPECT_THAT(settings(), Optional(ContainsRegex("Hair *= *\"?0")));
+    see("next-hair", 1, click(objHairPlus)); // It is written as it shows.
+    display.closeWindow();
+    EXPECT_EQ(game.exitCode(), EXIT_SUCCESS) << game.output();
+    EXPECT_THAT(settings(), Optional(ContainsRegex("Hair *= *\"?1")));
+    EXPECT_FALSE(fs::exists(fs::path(scratch) / "share"));
+}
+
+std::string nameOf(const ::testing::TestParamInfo<DataHome>& info) {
+    const std::map<DataHome, std::string> names{
+        {DataHome::Full, "Full"}, {DataHome::Empty, "Empty"}, {DataHome::Relative, "Relative"}};
+    return names.at(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(XdgDataHome, PlacedDataFolder,
+                         ::testing::Values(DataHome::Full, DataHome::Empty, DataHome::Relative), nameOf);
+
+class WithoutADataFolder : public RealWindow {
+protected:
+    WithoutADataFolder() : RealWindow(DataHome::Unset) {}
+};
+
+TEST_F(WithoutADataFolder, SaysSoInOneLineAndPlaysOnSavingNothing) {
+    see("menu", 1, [] {});
+    see("next-hair", 1, click(objHairPlus));
+    display.closeWindow();
+    EXPECT_EQ(game.exitCode(), EXIT_SUCCESS);
+    EXPECT_THAT(game.output(), MatchesRegex("emberfist: settings will not be saved[^\n]*\n"));
+    const auto saved = [](const fs::directory_entry& file) { return file.path().filename() == "Save.sav"; };
+    EXPECT_FALSE(std::ranges::any_of(fs::recursive_directory_iterator(scratch), saved));
 }
 
 TEST_F(Program, SaysInOneLineThatThereIsNoDisplay) {

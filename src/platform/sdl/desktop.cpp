@@ -1,11 +1,14 @@
 #include "platform/sdl/desktop.h"
 
+#include <iostream>
 #include <thread>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
+#include "platform/data_folder.h"
 #include "platform/folder_storage.h"
+#include "platform/queued_storage.h"
 #include "platform/sdl/controls.h"
 #include "platform/sdl/mixer.h"
 #include "platform/sdl/pacer.h"
@@ -48,10 +51,16 @@ void shareOneHeap() {
 #endif
 }
 
-/// Empty if the folder is not there and cannot be made.
-std::filesystem::path dataFolder() {
-    const Handle<char, SDL_free> path(SDL_GetPrefPath("", "Emberfist"));
-    return path ? path.get() : "";
+/// The storage of the player's own folder, made if need be. Without one the game says so, and plays on saving nothing.
+std::unique_ptr<Storage> playersStorage() {
+    const auto folder = dataFolder(SDL_getenv("XDG_DATA_HOME"), SDL_getenv("HOME"), "Emberfist");
+    const std::error_code error = folder ? makeFolder(*folder) : std::error_code();
+    if (folder && !error) return std::make_unique<QueuedStorage>(std::make_unique<FolderStorage>(*folder));
+    std::cerr << "emberfist: settings will not be saved, since "
+              << (folder ? folder->string() + " cannot be made: " + error.message()
+                         : "neither XDG_DATA_HOME nor HOME is a full path")
+              << '\n';
+    return std::make_unique<FolderStorage>("");
 }
 
 } // namespace
@@ -66,7 +75,7 @@ struct Desktop::Devices {
     Mixer mixer;
     Controls controls{window};
     WallClock clock;
-    FolderStorage storage{dataFolder()};
+    std::unique_ptr<Storage> storage = playersStorage();
     SystemBrowser browser;
     SystemLog log;
 };
@@ -85,7 +94,7 @@ Desktop::~Desktop() {
 
 Host Desktop::host() {
     Devices& all = *devices_;
-    return {all.mixer, all.controls, all.clock, all.storage, all.browser, all.log};
+    return {all.mixer, all.controls, all.clock, *all.storage, all.browser, all.log};
 }
 
 bool Desktop::quitRequested() const {

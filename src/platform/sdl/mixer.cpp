@@ -1,12 +1,15 @@
 #include "platform/sdl/mixer.h"
 
+#include <algorithm>
 #include <tuple>
+#include <utility>
 
 namespace ember::sdl {
 namespace {
 
 constexpr int bufferFrames = 1024; // 23 ms
 constexpr int forever = -1;
+constexpr int fadeBackstop = 250; // milliseconds
 
 bool openDevice() {
     // No change of format is allowed, so SDL converts to whatever the device takes.
@@ -34,10 +37,18 @@ Mixer::~Mixer() {
 void Mixer::update() {
     for (int channel = 0; channel < voiceCount; ++channel) {
         Voice& voice = voices_[channel];
+        if (!voice.sound && fades_[channel].framesLeft == 0) { // silent by now
+            Mix_HaltChannel(channel);
+            fades_[channel].framesLeft = Fade::none;
+        }
         if (!voice.sound || !voice.waiting || voice.paused) continue;
         auto& [making, chunk] = recordingOf(*voice.sound);
         if (!making->isDone()) continue;
         if (!chunk) chunk.reset(chunkOf(making->product()));
+        // The channel is halted, which takes away its effects, so the audio thread has let go of its fade.
+        fades_[channel].framesLeft = Fade::none;
+        Mix_UnregisterAllEffects(channel);
+        Mix_RegisterEffect(channel, fade, nullptr, &fades_[channel]);
         Mix_PlayChannel(channel, chunk.get(), voice.looped ? forever : 0);
         voice.waiting = false;
     }
@@ -52,11 +63,11 @@ void Mixer::loop(const Sound& sound, int priority) {
 }
 
 void Mixer::stop(const Sound& sound) {
-    for (const int channel : channelsOf(sound)) silence(channel);
+    for (const int channel : channelsOf(sound)) release(channel);
 }
 
 void Mixer::stopAll() {
-    for (int channel = 0; channel < voiceCount; ++channel) silence(channel);
+    for (int channel = 0; channel < voiceCount; ++channel) release(channel);
 }
 
 void Mixer::pause(const Sound& sound) {
@@ -92,7 +103,7 @@ void Mixer::start(Voice voice) {
         if (!voice.looped) return;
     }
     if (const auto channel = channelFor(voice.priority)) {
-        silence(*channel);
+        halt(*channel);
         voice.serial = ++voicesStarted_;
         voices_[*channel] = voice;
         update();
@@ -108,13 +119,18 @@ std::optional<int> Mixer::channelFor(int priority) const {
     const auto claim = [&](int channel) {
         return std::tie(voices_[channel].priority, voices_[channel].looped, voices_[channel].serial);
     };
+    std::optional<int> fading;
     std::optional<int> weakest;
     for (int channel = 0; channel < voiceCount; ++channel) {
-        if (!isTaken(channel)) return channel;
-        if (voices_[channel].paused || voices_[channel].priority > priority) continue;
-        if (!weakest || claim(channel) < claim(*weakest)) weakest = channel;
+        if (!isTaken(channel)) {
+            if (Mix_Playing(channel) == 0) return channel;
+            fading = fading.value_or(channel);
+        } else if (!voices_[channel].paused && voices_[channel].priority <= priority &&
+                   (!weakest || claim(channel) < claim(*weakest))) {
+            weakest = channel;
+        }
     }
-    return weakest;
+    return fading ? fading : weakest;
 }
 
 std::vector<int> Mixer::channelsOf(const Sound& sound) const {
@@ -125,9 +141,34 @@ std::vector<int> Mixer::channelsOf(const Sound& sound) const {
     return channels;
 }
 
-void Mixer::silence(int channel) {
-    if (isTaken(channel)) Mix_HaltChannel(channel);
+void Mixer::release(int channel) {
+    if (!isTaken(channel)) return; // and perhaps fading already
+    const Voice voice = std::exchange(voices_[channel], {});
+    if (voice.waiting || voice.paused) {
+        Mix_HaltChannel(channel); // which makes no sound
+    } else {
+        fades_[channel].framesLeft = fadeFrames;
+        Mix_ExpireChannel(channel, fadeBackstop); // should the fade never end
+    }
+}
+
+void Mixer::halt(int channel) {
+    Mix_HaltChannel(channel);
     voices_[channel] = {};
+}
+
+void Mixer::fade(int /*channel*/, void* stream, int bytes, void* state) {
+    std::atomic<int>& framesLeft = static_cast<Fade*>(state)->framesLeft;
+    int left = framesLeft;
+    if (left == Fade::none) return;
+    // The device takes the format that the mixer was opened with.
+    const std::span samples(static_cast<Sint16*>(stream), static_cast<std::size_t>(bytes) / sizeof(Sint16));
+    for (std::size_t frame = 0; frame + 1 < samples.size(); frame += 2) {
+        const double gain = double(left) / fadeFrames;
+        for (Sint16& sample : samples.subspan(frame, 2)) sample = static_cast<Sint16>(sample * gain);
+        left = std::max(left - 1, 0);
+    }
+    framesLeft = left;
 }
 
 } // namespace ember::sdl

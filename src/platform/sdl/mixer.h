@@ -3,6 +3,7 @@
 #include <SDL_mixer.h>
 
 #include <array>
+#include <atomic>
 #include <span>
 #include <unordered_map>
 
@@ -15,9 +16,11 @@ namespace ember::sdl {
 
 /// Plays the game's sounds, which are made on another thread from the moment it opens. A loop that is not made yet
 /// starts when it is; a single playing is left out, as it would come too late. Without an audio device nothing plays.
+/// A stopped sound is over at once for the game, but takes a moment to fall silent, which spares the ear a click.
 class Mixer : public Speaker {
 public:
     static constexpr int voiceCount = 32;
+    static constexpr int fadeFrames = sampleRate / 100;
 
     Mixer(const Synthesiser& synthesiser, std::span<const Sound* const> soundsInOrderOfNeed);
     ~Mixer() override;
@@ -39,6 +42,12 @@ private:
         Handle<Mix_Chunk, Mix_FreeChunk> chunk; ///< points into the samples
     };
 
+    /// How far a channel is on its way down to silence, which the audio thread reads and advances.
+    struct Fade {
+        static constexpr int none = -1;
+        std::atomic<int> framesLeft = none;
+    };
+
     /// What one of the mixer's channels was last given.
     struct Voice {
         const Sound* sound = nullptr;
@@ -54,12 +63,17 @@ private:
     bool isTaken(int channel) const;
     std::optional<int> channelFor(int priority) const;
     std::vector<int> channelsOf(const Sound& sound) const;
-    void silence(int channel);
+    /// Gives up the channel's voice, and fades out whatever it plays.
+    void release(int channel);
+    /// Gives up the channel's voice, and stops whatever it plays at once.
+    void halt(int channel);
+    static void fade(int channel, void* stream, int bytes, void* state);
 
     const Synthesiser& synthesiser_;
     bool open_;
     std::unordered_map<const Sound*, Recording> recordings_;
     std::array<Voice, voiceCount> voices_;
+    std::array<Fade, voiceCount> fades_;
     std::uint64_t voicesStarted_ = 0;
     Workers maker_{1}; ///< only one, because a track in the making takes ten times the memory of a finished one
 };
