@@ -1,12 +1,10 @@
 #include "platform/sdl/desktop.h"
 
 #include <thread>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "platform/folder_storage.h"
 #include "platform/sdl/controls.h"
+#include "platform/sdl/heap.h"
 #include "platform/sdl/mixer.h"
 #include "platform/sdl/pacer.h"
 #include "platform/sdl/window_canvas.h"
@@ -36,17 +34,6 @@ public:
         SDL_LogDebug(SDL_LOG_CATEGORY_APPLICATION, "%s", std::string(message).c_str());
     }
 };
-
-/// Left to itself, glibc lets every thread hoard what it has freed. With one heap for all, a bitmap's memory goes on to
-/// the next texture, and the synthesiser's large buffers go back to the system. This must precede the first thread.
-void shareOneHeap() {
-#ifdef __GLIBC__
-    constexpr int largeBlock = 2 << 20;
-    mallopt(M_ARENA_MAX, 1);
-    mallopt(M_MMAP_THRESHOLD, largeBlock);
-    mallopt(M_TRIM_THRESHOLD, largeBlock);
-#endif
-}
 
 /// Empty if the folder is not there and cannot be made.
 std::filesystem::path dataFolder() {

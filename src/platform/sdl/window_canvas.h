@@ -35,6 +35,8 @@ private:
     Box port_;
     Box settledPort_; ///< what pictures are painted for; it lags behind `port_` while the window is being resized
     int framesSinceResize_ = 0;
+    std::size_t budget_; ///< of the cache, in bytes
+    int framesUntilHandingBack_ = 0;
 
     double zoom_ = 1;        ///< device pixels to one of the view's
     double settledZoom_ = 1; ///< the same in the settled port
