@@ -71,6 +71,7 @@ void WindowCanvas::begin() {
 
 void WindowCanvas::finish() {
     list_.render(window_.renderer());
+    standInsShown_ = tiler_.takeStandIns();
     const std::size_t budget = cacheBudget(settledPort_);
     if (budget < budget_) framesUntilHandingBack_ = framesBeforeHandingBack;
     budget_ = budget;
