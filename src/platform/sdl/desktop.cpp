@@ -98,6 +98,10 @@ void Desktop::compose(const Frame& frame) {
     devices_->canvas.finish();
 }
 
+int Desktop::standInsShown() const {
+    return devices_->canvas.standInsShown();
+}
+
 void Desktop::present() {
     SDL_RenderPresent(devices_->window.renderer());
 }
