@@ -7,17 +7,17 @@
 
 namespace ember::sdl {
 
-// Left to itself, glibc lets every thread hoard what it has freed, and keeps whatever it frees below the top of the
-// heap. A bitmap from a painter's thread is freed on the main thread after its upload, and its texture lasts until
-// the cache drops it; blocks that come and go in that order riddle the heap with holes. Mapped on their own, such
-// blocks cost a few page faults each, and give back all of themselves when they go.
+// Left to itself, glibc lets every thread hoard what it has freed. With one heap for all, a bitmap's memory goes on to
+// the next texture, and the synthesiser's large buffers go back to the system. Blocks below the threshold that come and
+// go leave holes in the heap, which only `handBackFreedMemory` returns. Mapping pictures of 256 KB and over on their
+// own would return them at once, but the page faults and unmappings cost the main thread two milliseconds at the 99th
+// percentile of a fight's frames.
 void shareOneHeap() {
 #ifdef __GLIBC__
-    constexpr int largeBlock = 256 << 10;
-    constexpr int largeTop = 2 << 20;
+    constexpr int largeBlock = 2 << 20;
     mallopt(M_ARENA_MAX, 1);
     mallopt(M_MMAP_THRESHOLD, largeBlock);
-    mallopt(M_TRIM_THRESHOLD, largeTop);
+    mallopt(M_TRIM_THRESHOLD, largeBlock);
 #endif
 }
 

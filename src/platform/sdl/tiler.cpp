@@ -46,9 +46,10 @@ void Tiler::draw(const Sprite& sprite, int picture, float scale, const Placement
         paintAhead(grid.tilesOver(inSight, later % (sprite.frames * sprite.picturesPerFrame)));
     }
     for (const Tile& tile : grid.tilesOver(inSight, picture)) {
-        if (!cache_.hasPainted(tile) &&
+        // A painted tile too waits for its turn to be uploaded, so that a screenful of them is spread over frames.
+        if (!cache_.hasReady(tile) &&
             (drawAtAnotherScale(grid, tile, placement) || drawAnEarlierPicture(tile, placement))) {
-            // The frame goes on without it, and the urgent crew paints it for the next.
+            // The frame goes on without it, and the urgent crew paints it for a later one.
             cache_.paintNow(cache_.pictureOf(tile));
             ++standIns_;
         } else {

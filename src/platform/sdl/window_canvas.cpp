@@ -9,12 +9,13 @@
 namespace ember::sdl {
 namespace {
 
-/// The cache holds as many pixels as this many ports: 22 MB at 1280 x 720, where a fight at its closest needs about
-/// two ports' worth of scenery around the view and a few frames of its fighters and effects.
-constexpr double portsCached = 6;
+/// The cache holds as many pixels as this many ports: 37 MB at 1280 x 720. A fight needs scenery around the view at
+/// two scales, its own and the close-up's; with six ports, 22 MB, the peak of `make bench` fell by 15 to 21 MB, but
+/// repainting what the cache had let go put two milliseconds on the 99th percentile of its frames.
+constexpr double portsCached = 10;
 
-/// But no more than this many bytes, which a window of 3840 x 2160 reaches. A larger one holds fewer of its pictures,
-/// so that its scenery is repainted more often, since the heap would otherwise follow the window without end.
+/// But no more than this many bytes, which is nearly four ports at 3840 x 2160: a large window holds fewer of its
+/// pictures and repaints its scenery more often, rather than let the heap follow it without end.
 constexpr std::size_t largestCache = std::size_t{128} << 20;
 
 /// And this many are uploaded in a frame before they are needed, which takes about a millisecond.
