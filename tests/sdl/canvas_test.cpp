@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <sanitizer/lsan_interface.h>
 
+#include <chrono>
 #include <cmath>
 #include <shared_mutex>
+#include <thread>
 
 #include "platform/sdl/pixels.h"
 #include "platform/sdl/window_canvas.h"
@@ -78,11 +80,20 @@ protected:
         drawing();
         canvas.finish();
     }
-    void drawIn(const Box& view, const Sprite& sprite, const Transform& transform = {}, const Tint& tint = {}) {
+    void drawIn(const Box& view, const Sprite& sprite, const Transform& transform = {}, int picture = 0) {
         draw([&] {
             canvas.look(view);
-            canvas.drawSprite(sprite, 0, transform, tint);
+            canvas.drawSprite(sprite, picture, transform, {});
         });
+    }
+    /// Draws the same frame again until no stand-in shows in it.
+    void drawSettled(const Box& view, const Sprite& sprite, const Transform& transform = {}) {
+        drawIn(view, sprite, transform);
+        for (int frame = 0; frame < 1000 && canvas.standInsShown() > 0; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            drawIn(view, sprite, transform);
+        }
+        ASSERT_EQ(canvas.standInsShown(), 0);
     }
     std::vector<std::uint32_t> read(const Box& area) const {
         const SDL_Rect rect = toRect(area);
@@ -118,7 +129,7 @@ TEST_P(CanvasTest, MirrorsAndTurnsAboutTheOrigin) {
                                                     {{1, 1}, 90}, {{-1, 1}, 30}, {{2, 2}, -135}};
     for (const auto& [scale, angle] : poses) {
         const Transform transform{{200, 150}, scale, angle};
-        drawIn({0, 0, 640, 360}, flag, transform);
+        drawSettled({0, 0, 640, 360}, flag, transform);
         const auto shownAt = [&](Vec local) { return at(transform.apply(local) * 2); };
         SCOPED_TRACE(testing::Message() << scale.x << ' ' << scale.y << ' ' << angle);
         EXPECT_EQ(shownAt({38, -8}), red);
@@ -160,6 +171,24 @@ TEST_P(CanvasTest, AFirstCloseUpWaitsForNoPainterAndShowsNoSeam) {
     EXPECT_TRUE(isEven(port));
 }
 
+TEST_P(CanvasTest, ASmallPictureAtANewScaleWaitsForNoPainter) {
+    drawSettled({0, 0, 640, 360}, flag, {{200, 150}});
+    const std::scoped_lock noPainting(artist.brushes);
+    drawIn({0, 0, 512, 288}, flag, {{200, 150}});
+    EXPECT_GT(canvas.standInsShown(), 0);
+    EXPECT_EQ(at(Vec{230, 145} * 2.5), red);
+    EXPECT_EQ(at(Vec{230, 155} * 2.5), green);
+}
+
+TEST_P(CanvasTest, AnAnimationShowsAnEarlierPictureWhileItsNextIsPainted) {
+    const Box view = Box::sized({}, fightView.size());
+    drawSettled(view, haze);
+    const std::scoped_lock noPainting(artist.brushes);
+    drawIn(view, haze, {}, 3);
+    EXPECT_GT(canvas.standInsShown(), 0);
+    EXPECT_TRUE(isEven({0, 0, 600, 600}));
+}
+
 TEST_P(CanvasTest, AStandInGivesWayToTheCrispPicture) {
     drawIn(fightView, scenery);
     const auto isCrisp = [&] { return at({700, 400}) == sceneryAt(933 + 700, 1147 + 400); };
@@ -172,7 +201,7 @@ TEST_P(CanvasTest, WhoeverTheViewFollowsHoldsStill) {
     std::vector<std::uint32_t> first;
     for (int frame = 0; frame < roomSpeed; ++frame) {
         const Vec place{700 + frame * 1.37, 500 - frame * 0.61};
-        drawIn(Box::around(place, {480, 270}), flag, {place});
+        drawSettled(Box::around(place, {480, 270}), flag, {place});
         if (frame == roomSpeed / 2) first = read({450, 300, 600, 400});
         ASSERT_TRUE(first.empty() || first == read({450, 300, 600, 400})) << frame;
     }

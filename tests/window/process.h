@@ -21,6 +21,7 @@ public:
     Process& operator=(const Process&) = delete;
     ~Process();
 
+    pid_t id() const { return id_; }
     bool running();
     /// Waits for its end. Nothing if it does not end, or if a signal ends it.
     std::optional<int> exitCode();

@@ -38,9 +38,9 @@ struct VirtualDisplay::Connection {
     }
 };
 
-VirtualDisplay::VirtualDisplay()
+VirtualDisplay::VirtualDisplay(Vec screen)
     : server_({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen", "0",
-               std::to_string(Shot::width) + 'x' + std::to_string(Shot::height) + "x24"}) {
+               std::to_string(int(screen.x)) + 'x' + std::to_string(int(screen.y)) + "x24"}) {
     std::string number;
     eventually([&] {
         number = numberIn(server_.output());
@@ -76,6 +76,11 @@ void VirtualDisplay::closeWindow() const {
     event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
     XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
     XSync(display, False);
+}
+
+void VirtualDisplay::resizeWindow(Vec size) const {
+    xdotool({"search", "--sync", "--name", "^Emberfist$", "windowmove", "--sync", "%1", "0", "0", "windowsize", "%1",
+             std::to_string(int(size.x)), std::to_string(int(size.y))});
 }
 
 void xdotool(std::vector<std::string> arguments) {

@@ -7,10 +7,11 @@
 
 namespace ember::testing {
 
-/// An Xvfb of the port's size, which the game's window fills. It sets DISPLAY for the programs started after it.
+/// An Xvfb, by default of the port's size, which the game's window then fills. It sets DISPLAY for the programs started
+/// after it.
 class VirtualDisplay {
 public:
-    VirtualDisplay();
+    explicit VirtualDisplay(Vec screen = portSize);
     ~VirtualDisplay();
 
     Shot capture() const;
@@ -19,6 +20,8 @@ public:
     void focusWindow() const;
     /// As the window's close button does.
     void closeWindow() const;
+    /// And moves it into the top left corner. Shots still show only a corner of the port's size.
+    void resizeWindow(Vec size) const;
 
 private:
     struct Connection; // Keeps Xlib's macros to one file.

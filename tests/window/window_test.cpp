@@ -4,9 +4,13 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <map>
+#include <thread>
 
 #include "app/emberfist.h"
 #include "art/studio.h"
@@ -32,6 +36,12 @@ using ::testing::Optional;
 
 constexpr Box wholePort = Box::sized({}, portSize);
 constexpr Box playersBars{0, 0, 400, 80};
+
+/// The test build's, unless EMBERFIST_PROGRAM names another, such as a release build's.
+std::string programUnderTest() {
+    const char* other = getenv("EMBERFIST_PROGRAM");
+    return other != nullptr ? other : EMBERFIST_PROGRAM;
+}
 
 /// How the program is told where to keep its files: by XDG_DATA_HOME, which is the scratch folder, empty or relative,
 /// or by a HOME that is the scratch folder, or not at all.
@@ -85,7 +95,8 @@ private:
 
 class RealWindow : public Program {
 protected:
-    explicit RealWindow(DataHome dataHome = DataHome::Full) : Program(dataHome) {
+    explicit RealWindow(DataHome dataHome = DataHome::Full, Vec screen = portSize)
+        : Program(dataHome), display(screen) {
         assembleEmberfist(twin.game);
         twin.step();
     }
@@ -130,7 +141,10 @@ protected:
     std::function<void()> click(const Instance& target) {
         const Vec at = toPort(target.position(), twin.room().visibleArea());
         twin.click(target.position());
-        return [at] { xdotool({"mousemove", std::to_string(int(at.x)), std::to_string(int(at.y)), "click", "1"}); };
+        return [this, at] {
+            const Vec on = at * windowScale;
+            xdotool({"mousemove", std::to_string(int(on.x)), std::to_string(int(on.y)), "click", "1"});
+        };
     }
     std::function<void()> click(const ButtonKind& button) { return click(*twin.room().find(button.kind)); }
 
@@ -161,7 +175,8 @@ protected:
     HeadlessGame twin{&card};
     Shot expected;
     VirtualDisplay display;
-    Process game{{EMBERFIST_PROGRAM}};
+    Process game{{programUnderTest()}};
+    double windowScale = 1; ///< the window's pixels to the port's
 };
 
 TEST_F(RealWindow, GoesFromTheMenuThroughAFightAndBackAndClosesCleanly) {
@@ -232,6 +247,98 @@ TEST_F(WithoutADataFolder, SaysSoInOneLineAndPlaysOnSavingNothing) {
     EXPECT_THAT(game.output(), MatchesRegex("emberfist: settings will not be saved[^\n]*\n"));
     const auto saved = [](const fs::directory_entry& file) { return file.path().filename() == "Save.sav"; };
     EXPECT_FALSE(std::ranges::any_of(fs::recursive_directory_iterator(scratch), saved));
+}
+
+/// The sanitizers' allocator holds freed blocks back for a while to catch late uses; this game's child lets them go,
+/// as the system's allocator would.
+class FreedMemoryGoesBack {
+protected:
+    FreedMemoryGoesBack() { setenv("ASAN_OPTIONS", "quarantine_size_mb=0", 1); }
+    ~FreedMemoryGoesBack() {
+        if (before_) {
+            setenv("ASAN_OPTIONS", before_->c_str(), 1);
+        } else {
+            unsetenv("ASAN_OPTIONS");
+        }
+    }
+
+private:
+    std::optional<std::string> before_ =
+        getenv("ASAN_OPTIONS") != nullptr ? std::optional<std::string>(getenv("ASAN_OPTIONS")) : std::nullopt;
+};
+
+class LargeScreen : public FreedMemoryGoesBack, public RealWindow {
+protected:
+    static constexpr Vec large{3840, 2160};
+
+    LargeScreen() : RealWindow(DataHome::Full, large) {
+        display.resizeWindow(portSize);
+        xdotool({"mousemove", "1", "1"}); // The window under the pointer is the one that the display finds.
+    }
+
+    double residentMegabytes() const {
+        std::ifstream status("/proc/" + std::to_string(game.id()) + "/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+        }
+        throw std::runtime_error("the game has no resident memory");
+    }
+
+    void resize(Vec size) {
+        display.resizeWindow(size);
+        windowScale = size.x / portSize.x;
+    }
+
+    /// From the menu into a practice fight, and out of it again to the menu. `during` goes on in the fight.
+    void fightOnce(const std::string& name, const std::function<void()>& during) {
+        see(name + "-selection", seconds(1), click(objPractice));
+        see(name + "-first-pick", seconds(1), click(tileOf(objBase)));
+        const auto pickRival = click(*twin.room().find(objCharacters));
+        twin.step(seconds(1));
+        see(name + "-start-button", 0, pickRival, areaOf(objStartMatch), true);
+        see(name + "-fight", seconds(6), click(objStartMatch));
+        during();
+        see(name + "-pause", seconds(1), hold(Key::Escape, "Escape"));
+        release(Key::Escape, "Escape");
+        see(name + "-advert", seconds(1), click(objPauseExit));
+        see(name + "-menu", seconds(3), [] {});
+    }
+
+    /// What the menu holds once it has settled.
+    double menuMegabytes() {
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        return residentMegabytes();
+    }
+};
+
+TEST_F(LargeScreen, GivesBackWhatALargeWindowTookOnceTheWindowIsSmallAgain) {
+    see("menu", 1, [] {});
+    display.focusWindow();
+    fightOnce("small", [] {});
+    const double afterASmallFight = menuMegabytes();
+
+    double inALargeWindow = 0;
+    fightOnce("large", [&] {
+        resize(large);
+        // The fighters stand still, so the twin need only keep the time.
+        std::this_thread::sleep_for(std::chrono::seconds(8));
+        twin.step(seconds(8));
+        inALargeWindow = residentMegabytes();
+        resize(portSize);
+    });
+    // Else this test would show nothing.
+    EXPECT_GT(inALargeWindow, 1.3 * afterASmallFight) << "the large window took little memory";
+    double afterALargeFight = 0;
+    EXPECT_TRUE(eventually([&] {
+        afterALargeFight = residentMegabytes();
+        return afterALargeFight <= 1.1 * afterASmallFight;
+    })) << afterALargeFight
+        << " MB at the menu after a large window, " << afterASmallFight << " MB after a small one";
+    std::cerr << "At the menu: " << afterASmallFight << " MB after a fight in a small window, " << afterALargeFight
+              << " MB after one in a large window, which took " << inALargeWindow << " MB\n";
+
+    display.closeWindow();
+    EXPECT_EQ(game.exitCode(), EXIT_SUCCESS) << game.output();
 }
 
 TEST_F(Program, SaysInOneLineThatThereIsNoDisplay) {

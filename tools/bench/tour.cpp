@@ -35,6 +35,8 @@ public:
 
     bool paced = true;
     std::vector<Milliseconds> fightFrames;
+    int framesShown = 0;
+    int framesWithStandIns = 0; ///< in which a picture that was still being painted showed as another
     std::vector<Milliseconds> loads;
 
 private:
@@ -86,6 +88,8 @@ private:
             game_.draw(canvas);
         });
         const auto composed = Stopwatch::now();
+        ++framesShown;
+        if (cabinet_.desktop().standInsShown() > 0) ++framesWithStandIns;
         cabinet_.desktop().present();
         return composed - began;
     }
@@ -107,7 +111,9 @@ TourFigures tour() {
     std::ranges::sort(frames);
     TourFigures figures{frames[frames.size() * 99 / 100], frames.back(), std::ranges::max(tourist.loads)};
 
-    std::cerr << "Peak memory after the first thirteen: " << peakMegabytes() << " MB.\n";
+    std::cerr << "The median fight frame took " << frames[frames.size() / 2].count() << " ms.\n";
+    std::cerr << "Peak memory after the first thirteen: " << peakMegabytes() << " MB. A stand-in showed in "
+              << tourist.framesWithStandIns << " of their " << tourist.framesShown << " frames.\n";
     tourist.paced = false;
     for (const Bout& bout : allBouts()) tourist.play(bout);
     figures.peakMegabytes = peakMegabytes();

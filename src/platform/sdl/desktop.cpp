@@ -2,14 +2,12 @@
 
 #include <iostream>
 #include <thread>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "platform/data_folder.h"
 #include "platform/folder_storage.h"
 #include "platform/queued_storage.h"
 #include "platform/sdl/controls.h"
+#include "platform/sdl/heap.h"
 #include "platform/sdl/mixer.h"
 #include "platform/sdl/pacer.h"
 #include "platform/sdl/window_canvas.h"
@@ -39,17 +37,6 @@ public:
         SDL_LogDebug(SDL_LOG_CATEGORY_APPLICATION, "%s", std::string(message).c_str());
     }
 };
-
-/// Left to itself, glibc lets every thread hoard what it has freed. With one heap for all, a bitmap's memory goes on to
-/// the next texture, and the synthesiser's large buffers go back to the system. This must precede the first thread.
-void shareOneHeap() {
-#ifdef __GLIBC__
-    constexpr int largeBlock = 2 << 20;
-    mallopt(M_ARENA_MAX, 1);
-    mallopt(M_MMAP_THRESHOLD, largeBlock);
-    mallopt(M_TRIM_THRESHOLD, largeBlock);
-#endif
-}
 
 /// The storage of the player's own folder, made if need be. Without one the game says so, and plays on saving nothing.
 std::unique_ptr<Storage> playersStorage() {
@@ -118,6 +105,10 @@ void Desktop::compose(const Frame& frame) {
     devices_->canvas.begin();
     frame(devices_->canvas);
     devices_->canvas.finish();
+}
+
+int Desktop::standInsShown() const {
+    return devices_->canvas.standInsShown();
 }
 
 void Desktop::present() {

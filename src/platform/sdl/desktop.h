@@ -33,6 +33,9 @@ public:
     void compose(const Frame& frame);
     void present();
 
+    /// How many of the last frame's tiles were shown by a stand-in while they were painted.
+    int standInsShown() const;
+
 private:
     struct Devices;
     std::unique_ptr<Devices> devices_;

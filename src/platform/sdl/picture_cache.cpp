@@ -79,11 +79,19 @@ void PictureCache::uploadAhead(SDL_Renderer* renderer, std::size_t budget) {
 }
 
 void PictureCache::trim(std::size_t budget) {
-    for (std::size_t held = bytes(); held > budget;) {
-        const auto oldest = std::ranges::min_element(entries_, {}, [](const auto& row) { return row.second.lastUsed; });
-        if (oldest == entries_.end() || oldest->second.lastUsed == frame_) break;
-        held -= std::min(held, oldest->second.picture.bytes()); // It may have been finished since it was counted.
-        entries_.erase(oldest);
+    std::size_t held = 0;
+    std::vector<std::pair<std::uint64_t, decltype(entries_)::iterator>> unused;
+    for (auto row = entries_.begin(); row != entries_.end(); ++row) {
+        held += row->second.picture.bytes();
+        if (row->second.lastUsed != frame_) unused.emplace_back(row->second.lastUsed, row);
+    }
+    if (held > budget) {
+        std::ranges::sort(unused, {}, [](const auto& row) { return row.first; });
+        for (auto& [lastUsed, row] : unused) {
+            if (held <= budget) break;
+            held -= std::min(held, row->second.picture.bytes()); // It may have been finished since it was counted.
+            entries_.erase(row);
+        }
     }
     ++frame_;
 }

@@ -1,6 +1,7 @@
 #include "platform/sdl/tiler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/sdl/pixels.h"
 
@@ -12,9 +13,22 @@ constexpr std::size_t scalesRemembered = 4;
 /// An animation seldom moves on by more pictures than this in one step.
 constexpr int picturesAhead = 2;
 
+/// How far back an animation may be shown while its next picture is painted: a step or two late at most.
+constexpr int picturesBehind = 3;
+
 /// How far around the view a large picture is painted ahead, as a share of the view. A teleport or a close-up moves
 /// the view sideways by up to half its width at once; up and down it moves less.
 constexpr Vec lookAround{0.5, 0.25};
+
+/// What a tile shows, in the sprite's pixels.
+Box areaOf(const TileGrid& grid, const Tile& tile) {
+    return grid.pixelsOf(tile).scaled(1.0 / tile.scale);
+}
+
+Placement clippedTo(const Box& area, Placement placement) {
+    placement.clip = placement.clip.within(snapped(area, placement.transform));
+    return placement;
+}
 
 } // namespace
 
@@ -23,8 +37,8 @@ void Tiler::draw(const Sprite& sprite, int picture, float scale, const Placement
     const Box inSight = placement.partInSight();
     if (!inSight.overlaps(sprite.extent)) return;
 
+    remember(sprite, scale);
     if (!grid.isOnePiece()) {
-        remember(scale);
         const Vec margin{inSight.width() * lookAround.x, inSight.height() * lookAround.y};
         paintAhead(grid.tilesOver(inSight.grown(margin), picture));
     }
@@ -32,8 +46,12 @@ void Tiler::draw(const Sprite& sprite, int picture, float scale, const Placement
         paintAhead(grid.tilesOver(inSight, later % (sprite.frames * sprite.picturesPerFrame)));
     }
     for (const Tile& tile : grid.tilesOver(inSight, picture)) {
-        if (!cache_.hasReady(tile) && drawStandIn(grid, tile, placement)) {
-            paintAhead({tile});
+        // A painted tile too waits for its turn to be uploaded, so that a screenful of them is spread over frames.
+        if (!cache_.hasReady(tile) &&
+            (drawAtAnotherScale(grid, tile, placement) || drawAnEarlierPicture(tile, placement))) {
+            // The frame goes on without it, and the urgent crew paints it for a later one.
+            cache_.paintNow(cache_.pictureOf(tile));
+            ++standIns_;
         } else {
             drawTile(tile, placement);
         }
@@ -51,20 +69,38 @@ void Tiler::drawTile(const Tile& tile, Placement placement) {
     list_.add(picture, placement);
 }
 
-bool Tiler::drawStandIn(const TileGrid& grid, const Tile& tile, Placement placement) {
+bool Tiler::drawAtAnotherScale(const TileGrid& grid, const Tile& tile, const Placement& placement) {
     if (placement.transform.angle != 0) return false;
-    const Box area = grid.pixelsOf(tile).scaled(1.0 / tile.scale);
-    placement.clip = placement.clip.within(snapped(area, placement.transform));
-    for (const float scale : recentScales_) {
-        const auto others = TileGrid(*tile.sprite, scale).tilesOver(placement.partInSight(), tile.picture);
+    const Placement clipped = clippedTo(areaOf(grid, tile), placement);
+    std::vector<float> scales(recentScales_.begin(), recentScales_.end());
+    if (const auto found = scalesOf_.find(tile.sprite); found != scalesOf_.end())
+        scales.push_back(found->second.second);
+    for (const float scale : scales) {
+        if (scale == tile.scale || scale == 0) continue;
+        const auto others = TileGrid(*tile.sprite, scale).tilesOver(clipped.partInSight(), tile.picture);
         if (!std::ranges::all_of(others, [&](const Tile& other) { return cache_.hasReady(other); })) continue;
-        for (const Tile& other : others) drawTile(other, placement);
+        for (const Tile& other : others) drawTile(other, clipped);
         return true;
     }
     return false;
 }
 
-void Tiler::remember(float scale) {
+bool Tiler::drawAnEarlierPicture(const Tile& tile, const Placement& placement) {
+    const int pictures = tile.sprite->frames * tile.sprite->picturesPerFrame;
+    for (int back = 1; back <= std::min(picturesBehind, pictures - 1); ++back) {
+        Tile earlier = tile;
+        earlier.picture = (tile.picture - back + pictures) % pictures;
+        if (!cache_.hasReady(earlier)) continue;
+        drawTile(earlier, placement);
+        return true;
+    }
+    return false;
+}
+
+void Tiler::remember(const Sprite& sprite, float scale) {
+    auto& [now, before] = scalesOf_[&sprite];
+    if (now != scale) before = std::exchange(now, scale);
+    if (TileGrid(sprite, scale).isOnePiece()) return;
     std::erase(recentScales_, scale);
     recentScales_.push_front(scale);
     if (recentScales_.size() > scalesRemembered) recentScales_.pop_back();

@@ -3,16 +3,27 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/heap.h"
 #include "platform/sdl/pixels.h"
 
 namespace ember::sdl {
 namespace {
 
-/// The cache holds as many pixels as this many ports: 37 MB at 1280 x 720.
+/// The cache holds as many pixels as this many ports: 37 MB at 1280 x 720. A fight needs scenery around the view at
+/// two scales, its own and the close-up's; with six ports, 22 MB, the peak of `make bench` fell by 15 to 21 MB, but
+/// repainting what the cache had let go put two milliseconds on the 99th percentile of its frames.
 constexpr double portsCached = 10;
+
+/// But no more than this many bytes, which is nearly four ports at 3840 x 2160: a large window holds fewer of its
+/// pictures and repaints its scenery more often, rather than let the heap follow it without end.
+constexpr std::size_t largestCache = std::size_t{128} << 20;
 
 /// And this many are uploaded in a frame before they are needed, which takes about a millisecond.
 constexpr double portsUploadedAhead = 0.25;
+
+/// After the cache has shrunk, the memory that it let go is handed back to the system once the renderer has freed
+/// its textures too.
+constexpr int framesBeforeHandingBack = roomSpeed / 2;
 
 constexpr int framesToSettle = roomSpeed / 4;
 
@@ -26,6 +37,10 @@ constexpr double largestDiscRadius = 512;
 
 std::size_t bytesOf(double count, const Box& port) {
     return static_cast<std::size_t>(count * port.width() * port.height()) * bytesPerPixel;
+}
+
+std::size_t cacheBudget(const Box& port) {
+    return std::min(bytesOf(portsCached, port), largestCache);
 }
 
 /// Rounded to a float, so that the rounding errors in a moving view's width never make it a new scale.
@@ -44,7 +59,7 @@ float scaleToPaint(Vec enlargement, double zoom) {
 } // namespace
 
 WindowCanvas::WindowCanvas(const Window& window, const Artist& artist)
-    : window_(window), cache_(artist), port_(window.port()), settledPort_(port_) {}
+    : window_(window), cache_(artist), port_(window.port()), settledPort_(port_), budget_(cacheBudget(port_)) {}
 
 void WindowCanvas::begin() {
     const Box port = window_.port();
@@ -57,7 +72,12 @@ void WindowCanvas::begin() {
 
 void WindowCanvas::finish() {
     list_.render(window_.renderer());
-    cache_.trim(bytesOf(portsCached, settledPort_));
+    standInsShown_ = tiler_.takeStandIns();
+    const std::size_t budget = cacheBudget(settledPort_);
+    if (budget < budget_) framesUntilHandingBack_ = framesBeforeHandingBack;
+    budget_ = budget;
+    cache_.trim(budget);
+    if (framesUntilHandingBack_ > 0 && --framesUntilHandingBack_ == 0) handBackFreedMemory();
     cache_.startPaintingAhead();
 }
 
