@@ -29,6 +29,10 @@ public:
 
     /// Until the next call, coordinates are such that `visible` fills the port. It always has the port's proportions.
     virtual void look(const Box& visible) = 0;
+    /// The drawings that follow, up to the next call, are those of one instance, which keeps its `drawer` number for
+    /// life, of the room that has `room` for its number. A canvas may then show a sprite that is not ready yet by what
+    /// the same drawing showed in the last frame, or a frame late.
+    virtual void drawingsOf(std::uint64_t /*room*/, std::uint64_t /*drawer*/) {}
     /// `picture` counts from 0 to below `frames * picturesPerFrame`.
     virtual void drawSprite(const Sprite& sprite, int picture, const Transform& transform, const Tint& tint) = 0;
     /// One line of text, from its top-left corner.

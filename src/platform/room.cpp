@@ -173,9 +173,15 @@ void Room::draw(Canvas& canvas, Pen& pen, const Sprite* background) const {
 
     canvas.look(visibleArea());
     pen.sprite(background, 0, {});
-    for (const Instance* instance : backToFront) instance->onDraw(pen);
+    for (const Instance* instance : backToFront) {
+        canvas.drawingsOf(number, instance->serial_ * 2 + 2); // 0 is the drawings of no instance
+        instance->onDraw(pen);
+    }
     canvas.look(visibleScreen());
-    for (const Instance* instance : backToFront) instance->onDrawScreen(pen);
+    for (const Instance* instance : backToFront) {
+        canvas.drawingsOf(number, instance->serial_ * 2 + 3);
+        instance->onDrawScreen(pen);
+    }
 }
 
 } // namespace ember

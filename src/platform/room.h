@@ -33,7 +33,8 @@ public:
     const RoomId id;
     const Vec size;
     View view;
-    Vec screenSize; ///< of the layer drawn over the room
+    std::uint64_t number = 0; ///< which of the run's rooms this is, counting each start afresh from 1
+    Vec screenSize;           ///< of the layer drawn over the room
     std::optional<Joystick> joystick;
 
     /// Makes a `T(room, arguments...)`. One made during the steps moves, collides and is drawn in this frame, and

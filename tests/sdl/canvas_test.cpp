@@ -20,6 +20,10 @@ constexpr std::uint32_t unlit = 0xff000000;
 
 const Sprite flag{.name = "flag", .extent = {-20, -20, 60, 20}};
 const Sprite strip{.name = "strip", .extent = {0, -4, 32, 4}};
+/// Another pose of the flag, in blue.
+const Sprite furled{.name = "furled", .extent = flag.extent};
+/// And a flag of the same colours that nothing has drawn before.
+const Sprite banner{.name = "banner", .extent = flag.extent};
 const Sprite haze{.name = "haze", .frames = 20, .extent = {0, 0, 300, 300}};
 const Sprite wideHaze{.name = "haze", .extent = {0, 0, 1160, 860}};
 const Sprite scenery{.name = "scenery", .extent = {0, 0, 1160, 860}};
@@ -63,6 +67,7 @@ private:
         if (sprite.name == "haze") return 0x80808080;
         if (sprite.name == "strip") return sprite.extent.contains(point) ? blue : 0;
         if (!Box{0, -10, 40, 10}.contains(point)) return 0;
+        if (sprite.name == "furled") return blue;
         return point.y < 0 ? red : green;
     }
 };
@@ -187,6 +192,36 @@ TEST_P(CanvasTest, AnAnimationShowsAnEarlierPictureWhileItsNextIsPainted) {
     drawIn(view, haze, {}, 3);
     EXPECT_GT(canvas.standInsShown(), 0);
     EXPECT_TRUE(isEven({0, 0, 600, 600}));
+}
+
+TEST_P(CanvasTest, AnInstanceShowsWhatItDidBeforeWhileItsNextPoseIsPaintedAndANewOneComesAFrameLate) {
+    const Box view{0, 0, 640, 360};
+    const auto drawAs = [&](std::uint64_t room, const std::vector<std::pair<std::uint64_t, const Sprite*>>& drawers) {
+        draw([&] {
+            canvas.look(view);
+            for (const auto& [drawer, sprite] : drawers) {
+                canvas.drawingsOf(room, drawer);
+                canvas.drawSprite(strip, 0, {{100, 100}}, {}); // each drawing stands in for its own
+                canvas.drawSprite(*sprite, 0, {{200, double(150 + drawer * 40)}}, {});
+            }
+        });
+    };
+    for (int frame = 0; frame < 1000 && (frame == 0 || canvas.standInsShown() > 0); ++frame) drawAs(1, {{1, &flag}});
+    {
+        const std::scoped_lock noPainting(artist.brushes);
+        drawAs(1, {{1, &furled}, {2, &furled}});
+        EXPECT_EQ(canvas.standInsShown(), 2);
+        EXPECT_EQ(at(Vec{230, 185} * 2), red);   // the flag as it was
+        EXPECT_EQ(at(Vec{230, 225} * 2), unlit); // not yet
+        EXPECT_EQ(at(Vec{110, 100} * 2), blue);
+    }
+    for (int frame = 0; frame < 1000 && at(Vec{230, 225} * 2) != blue; ++frame) drawAs(1, {{1, &furled}, {2, &furled}});
+    EXPECT_EQ(at(Vec{230, 185} * 2), blue);
+    EXPECT_EQ(at(Vec{230, 225} * 2), blue);
+
+    // In a room's first frame, nothing is there to stand in, and whatever is new is waited for.
+    drawAs(2, {{1, &banner}});
+    EXPECT_EQ(at(Vec{230, 185} * 2), red);
 }
 
 TEST_P(CanvasTest, AStandInGivesWayToTheCrispPicture) {

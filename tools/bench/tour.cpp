@@ -53,12 +53,15 @@ private:
         wait(seconds(1) / 2);
     }
 
-    /// The press comes just too late for a frame, which is the worst moment for it.
+    /// The press comes just too late for a frame, which is the worst moment for it. The load ends once the fight's
+    /// first frame, which paints all that it shows, has been presented.
     void start() {
         const auto press = Stopwatch::now();
         brawl_.click(game_.room().find(objStartMatch.kind)->position());
-        wait(2);
-        if (game_.room().id != RoomId::Fight_LocalVS) throw std::runtime_error("the start button began no fight");
+        for (int frame = 0; game_.room().id != RoomId::Fight_LocalVS; ++frame) {
+            if (frame == seconds(1)) throw std::runtime_error("the start button began no fight");
+            showFrame();
+        }
         loads.emplace_back(Stopwatch::now() - press);
     }
 

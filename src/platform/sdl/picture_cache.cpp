@@ -52,6 +52,11 @@ bool PictureCache::hasReady(const Tile& tile) const {
     return found != entries_.end() && !found->second.picture.painting();
 }
 
+bool PictureCache::hasPainted(const Tile& tile) const {
+    const auto found = entries_.find(tile);
+    return found != entries_.end() && (!found->second.picture.painting() || found->second.picture.awaitsUpload());
+}
+
 void PictureCache::paintNow(const Picture& picture) {
     if (awaitsAPainter(picture)) urgent_.doLast(picture.painting());
 }

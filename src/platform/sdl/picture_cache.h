@@ -35,6 +35,8 @@ public:
     Picture& pictureOf(Disc circle);
     /// Painted and uploaded, so that drawing it costs next to nothing.
     bool hasReady(const Tile& tile) const;
+    /// Painted, so that drawing it costs at most an upload.
+    bool hasPainted(const Tile& tile) const;
 
     /// For a picture that this frame waits for.
     void paintNow(const Picture& picture);

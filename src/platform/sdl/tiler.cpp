@@ -45,17 +45,47 @@ void Tiler::draw(const Sprite& sprite, int picture, float scale, const Placement
     for (int later = picture + picturesAhead; later > picture; --later) {
         paintAhead(grid.tilesOver(inSight, later % (sprite.frames * sprite.picturesPerFrame)));
     }
+    lastDrawn_.reset();
     for (const Tile& tile : grid.tilesOver(inSight, picture)) {
         // A painted tile too waits for its turn to be uploaded, so that a screenful of them is spread over frames.
         if (!cache_.hasReady(tile) &&
-            (drawAtAnotherScale(grid, tile, placement) || drawAnEarlierPicture(tile, placement))) {
+            (drawAtAnotherScale(grid, tile, placement) || drawAnEarlierPicture(tile, placement) ||
+             (grid.isOnePiece() && drawWhatWasShownBefore(sprite, placement)))) {
             // The frame goes on without it, and the urgent crew paints it for a later one.
             cache_.paintNow(cache_.pictureOf(tile));
             ++standIns_;
+        } else if (drawer_ != 0 && room_ == roomBefore_ && !cache_.hasPainted(tile)) {
+            cache_.paintNow(cache_.pictureOf(tile));
+            ++standIns_; // by nothing
         } else {
             drawTile(tile, placement);
         }
     }
+    if (!grid.isOnePiece()) return;
+    auto& shown = shownNow_[drawer_];
+    if (drawing_ >= 0 && shown.size() <= static_cast<std::size_t>(drawing_)) shown.resize(drawing_ + 1);
+    if (drawing_ >= 0) shown[drawing_] = lastDrawn_;
+}
+
+int Tiler::endFrame() {
+    shownBefore_ = std::exchange(shownNow_, {});
+    roomBefore_ = std::exchange(room_, 0);
+    drawer_ = 0;
+    drawing_ = -1;
+    return std::exchange(standIns_, 0);
+}
+
+bool Tiler::drawWhatWasShownBefore(const Sprite& sprite, const Placement& placement) {
+    const auto found = shownBefore_.find(drawer_);
+    if (room_ != roomBefore_ || found == shownBefore_.end() || drawing_ < 0 ||
+        found->second.size() <= static_cast<std::size_t>(drawing_)) {
+        return false;
+    }
+    const std::optional<Tile>& before = found->second[drawing_];
+    // Another sprite of the same shape, such as another pose, stands in where this one will be.
+    if (!before || before->sprite->extent != sprite.extent || !cache_.hasReady(*before)) return false;
+    drawTile(*before, placement);
+    return true;
 }
 
 void Tiler::paintAhead(const std::vector<Tile>& tiles) {
@@ -63,6 +93,7 @@ void Tiler::paintAhead(const std::vector<Tile>& tiles) {
 }
 
 void Tiler::drawTile(const Tile& tile, Placement placement) {
+    lastDrawn_ = tile;
     Picture& picture = cache_.pictureOf(tile);
     cache_.paintNow(picture);
     placement.transform.scale = placement.transform.scale * (1.0 / tile.scale);

@@ -72,7 +72,7 @@ void WindowCanvas::begin() {
 
 void WindowCanvas::finish() {
     list_.render(window_.renderer());
-    standInsShown_ = tiler_.takeStandIns();
+    standInsShown_ = tiler_.endFrame();
     const std::size_t budget = cacheBudget(settledPort_);
     if (budget < budget_) framesUntilHandingBack_ = framesBeforeHandingBack;
     budget_ = budget;
@@ -91,6 +91,7 @@ void WindowCanvas::look(const Box& visible) {
 }
 
 void WindowCanvas::drawSprite(const Sprite& sprite, int picture, const Transform& transform, const Tint& tint) {
+    tiler_.nextDrawing();
     if (sprite.extent.empty() || Real(transform.scale.x * transform.scale.y) == 0 || tint.alpha <= 0) return;
     tiler_.draw(sprite, picture, scaleToPaint(transform.scale, settledZoom_), {toDevice(transform), tint, port_});
 }

@@ -18,6 +18,7 @@ public:
     int standInsShown() const { return standInsShown_; }
 
     void look(const Box& visible) override;
+    void drawingsOf(std::uint64_t room, std::uint64_t drawer) override { tiler_.drawingsOf(room, drawer); }
     void drawSprite(const Sprite& sprite, int picture, const Transform& transform, const Tint& tint) override;
     void drawLine(std::string_view line, Vec corner, const Font& font, Color color) override;
     void fillBox(const Box& box, const Tint& tint) override;
