@@ -1,16 +1,20 @@
 #include "platform/sdl/workers.h"
 
 #include <sched.h>
+#include <sys/resource.h>
 
 namespace ember::sdl {
 namespace {
 
-/// Linux tends to wake a thread on the waker's own core and to run it at once, which would hold up the frame.
+/// Linux tends to wake a thread on the waker's own core and to run it at once, which would hold up the frame. And on a
+/// busy machine a painter should give way to the thread that makes the frames, which never waits for it.
 void neverPushAhead() {
 #ifdef SCHED_BATCH
     const sched_param noPriority{};
     sched_setscheduler(0, SCHED_BATCH, &noPriority);
 #endif
+    constexpr int politeness = 5;
+    setpriority(PRIO_PROCESS, 0, getpriority(PRIO_PROCESS, 0) + politeness); // on Linux, of this thread alone
 }
 
 } // namespace
