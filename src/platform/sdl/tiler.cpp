@@ -54,7 +54,7 @@ void Tiler::draw(const Sprite& sprite, int picture, float scale, const Placement
             // The frame goes on without it, and the urgent crew paints it for a later one.
             cache_.paintNow(cache_.pictureOf(tile));
             ++standIns_;
-        } else if (drawer_ != 0 && room_ == roomBefore_ && !cache_.hasPainted(tile)) {
+        } else if (drawer_ != 0 && roomGoesOn() && !cache_.hasPainted(tile)) {
             cache_.paintNow(cache_.pictureOf(tile));
             ++standIns_; // by nothing
         } else {
@@ -63,12 +63,14 @@ void Tiler::draw(const Sprite& sprite, int picture, float scale, const Placement
     }
     if (!grid.isOnePiece()) return;
     auto& shown = shownNow_[drawer_];
-    if (drawing_ >= 0 && shown.size() <= static_cast<std::size_t>(drawing_)) shown.resize(drawing_ + 1);
-    if (drawing_ >= 0) shown[drawing_] = lastDrawn_;
+    const auto place = static_cast<std::size_t>(drawing_);
+    if (shown.size() <= place) shown.resize(place + 1);
+    shown[place] = lastDrawn_;
 }
 
 int Tiler::endFrame() {
-    shownBefore_ = std::exchange(shownNow_, {});
+    std::swap(shownBefore_, shownNow_);
+    shownNow_.clear(); // keeping its buckets for the next frame
     roomBefore_ = std::exchange(room_, 0);
     drawer_ = 0;
     drawing_ = -1;
@@ -77,11 +79,9 @@ int Tiler::endFrame() {
 
 bool Tiler::drawWhatWasShownBefore(const Sprite& sprite, const Placement& placement) {
     const auto found = shownBefore_.find(drawer_);
-    if (room_ != roomBefore_ || found == shownBefore_.end() || drawing_ < 0 ||
-        found->second.size() <= static_cast<std::size_t>(drawing_)) {
-        return false;
-    }
-    const std::optional<Tile>& before = found->second[drawing_];
+    const auto place = static_cast<std::size_t>(drawing_);
+    if (!roomGoesOn() || found == shownBefore_.end() || found->second.size() <= place) return false;
+    const std::optional<Tile>& before = found->second[place];
     // Another sprite of the same shape, such as another pose, stands in where this one will be.
     if (!before || before->sprite->extent != sprite.extent || !cache_.hasReady(*before)) return false;
     drawTile(*before, placement);

@@ -27,7 +27,7 @@ public:
         drawer_ = drawer;
         drawing_ = -1;
     }
-    /// Comes before each drawing, also one that shows nothing.
+    /// Comes before each drawing, also one that shows nothing, and so before `draw`.
     void nextDrawing() { ++drawing_; }
     /// The placement leads from the sprite's pixels to the device's. `scale` is the one to paint at.
     void draw(const Sprite& sprite, int picture, float scale, const Placement& placement);
@@ -44,6 +44,8 @@ private:
     /// False if the drawing showed nothing ready in the last frame that has the sprite's shape.
     bool drawWhatWasShownBefore(const Sprite& sprite, const Placement& placement);
     void remember(const Sprite& sprite, float scale);
+    /// The drawings of this frame are of the room whose instances drew in the last one.
+    bool roomGoesOn() const { return room_ == roomBefore_; }
 
     PictureCache& cache_;
     DrawList& list_;
