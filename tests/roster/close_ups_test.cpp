@@ -3,10 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/effects.h"
-#include "opponents/opponents.h"
 #include "platform/viewport.h"
-#include "roster/roster.h"
-#include "support/move_trial.h"
+#include "roster/every_form.h"
 
 namespace ember::testing {
 namespace {
@@ -62,25 +60,10 @@ Watched watch(MoveTrial& trial, const State& move) {
     return watched;
 }
 
-std::vector<TrialPlan> everyFormFromEitherSide() {
-    std::vector<TrialPlan> plans;
-    for (const auto& kinds : {playerFighters(), tournamentOpponents()}) {
-        for (const FighterKind* kind : kinds) {
-            for (int form = 0; form <= kind->formMax; ++form) {
-                for (const double distance : {150.0, -300.0}) {
-                    plans.push_back({.fighter = kind, .form = form, .distance = distance});
-                }
-            }
-        }
-    }
-    return plans;
-}
-
 TEST(CloseUps, EverySpecialIsFramedFromItsFirstFrameAndItsWallShowsNoEdge) {
-    for (const TrialPlan& plan : everyFormFromEitherSide()) {
+    for (const TrialPlan& plan : everyFormAt({150, -300})) {
         for (const Special which : {Special::One, Special::Two}) {
-            SCOPED_TRACE(std::string(plan.fighter->kind.name) + " in form " + std::to_string(plan.form) + " at " +
-                         std::to_string(plan.distance) + (which == Special::One ? ", special 1" : ", special 2"));
+            SCOPED_TRACE(nameOf(plan) + (which == Special::One ? ", special 1" : ", special 2"));
             MoveTrial trial(plan);
             const State* move = trial.fighter().moves.special(plan.fighter == &objBase ? 0 : plan.form, which);
             ASSERT_NE(move, nullptr);
@@ -92,7 +75,7 @@ TEST(CloseUps, EverySpecialIsFramedFromItsFirstFrameAndItsWallShowsNoEdge) {
 }
 
 TEST(CloseUps, EveryTransformationIsFramedFromItsFirstFrameToItsLast) {
-    for (const TrialPlan& plan : everyFormFromEitherSide()) {
+    for (const TrialPlan& plan : everyFormAt({150, -300})) {
         if (plan.form == plan.fighter->formMax || plan.fighter->moves.transform == nullptr) continue;
         SCOPED_TRACE(std::string(plan.fighter->kind.name) + " from form " + std::to_string(plan.form));
         MoveTrial trial(plan);

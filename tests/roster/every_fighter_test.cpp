@@ -4,9 +4,7 @@
 
 #include <cmath>
 
-#include "opponents/opponents.h"
-#include "roster/roster.h"
-#include "support/move_trial.h"
+#include "roster/every_form.h"
 
 namespace ember::testing {
 namespace {
@@ -14,21 +12,7 @@ namespace {
 using States = std::vector<const State*>;
 
 std::vector<TrialPlan> everyFormFromEitherSide() {
-    std::vector<TrialPlan> plans;
-    for (const auto& kinds : {playerFighters(), tournamentOpponents()}) {
-        for (const FighterKind* kind : kinds) {
-            for (int form = 0; form <= kind->formMax; ++form) {
-                plans.push_back({.fighter = kind, .form = form, .distance = strikingDistance});
-                plans.push_back({.fighter = kind, .form = form, .distance = -strikingDistance});
-            }
-        }
-    }
-    return plans;
-}
-
-std::string nameOf(const TrialPlan& plan) {
-    return std::string(plan.fighter->kind.name) + " in form " + std::to_string(plan.form) + " at " +
-           std::to_string(plan.distance);
+    return everyFormAt({strikingDistance, -strikingDistance});
 }
 
 /// Notes what the fighter is doing whenever its opponent loses health.
