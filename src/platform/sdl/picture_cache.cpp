@@ -84,13 +84,12 @@ void PictureCache::uploadAhead(SDL_Renderer* renderer, std::size_t budget) {
 }
 
 void PictureCache::trim(std::size_t budget) {
-    std::size_t held = 0;
-    std::vector<std::pair<std::uint64_t, decltype(entries_)::iterator>> unused;
-    for (auto row = entries_.begin(); row != entries_.end(); ++row) {
-        held += row->second.picture.bytes();
-        if (row->second.lastUsed != frame_) unused.emplace_back(row->second.lastUsed, row);
-    }
-    if (held > budget) {
+    // Most frames are within the budget, and only count.
+    if (std::size_t held = bytes(); held > budget) {
+        std::vector<std::pair<std::uint64_t, decltype(entries_)::iterator>> unused;
+        for (auto row = entries_.begin(); row != entries_.end(); ++row) {
+            if (row->second.lastUsed != frame_) unused.emplace_back(row->second.lastUsed, row);
+        }
         std::ranges::sort(unused, {}, [](const auto& row) { return row.first; });
         for (auto& [lastUsed, row] : unused) {
             if (held <= budget) break;
