@@ -58,7 +58,8 @@ bool PictureCache::hasPainted(const Tile& tile) const {
 }
 
 void PictureCache::paintNow(const Picture& picture) {
-    if (awaitsAPainter(picture)) urgent_.doLast(picture.painting());
+    if (awaitsAPainter(picture)) toPaintNow_.emplace_back(picture.painting());
+    urgent_.tryToDoLast(toPaintNow_);
 }
 
 void PictureCache::paintAhead(const Picture& picture) {
@@ -66,8 +67,9 @@ void PictureCache::paintAhead(const Picture& picture) {
 }
 
 void PictureCache::startPaintingAhead() {
-    for (const auto& job : toPaintAhead_) ahead_.doNext(job);
-    toPaintAhead_.clear();
+    // Whatever is left here, the next frame asks for again if it still wants it.
+    if (!urgent_.tryToDoLast(toPaintNow_)) toPaintNow_.clear();
+    if (!ahead_.tryToDoNext(toPaintAhead_)) toPaintAhead_.clear();
 }
 
 void PictureCache::uploadAhead(SDL_Renderer* renderer, std::size_t budget) {

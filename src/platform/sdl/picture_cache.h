@@ -38,11 +38,14 @@ public:
     /// Painted, so that drawing it costs at most an upload.
     bool hasPainted(const Tile& tile) const;
 
-    /// For a picture that this frame waits for.
+    /// For a picture that this frame wants. The frame never waits for the painters' queue: while a painter holds it,
+    /// the picture waits in the cache's own until the next call, or the frame's end. A frame that waits for a picture
+    /// that no painter has begun paints it itself.
     void paintNow(const Picture& picture);
     /// For one that a later frame may want. The last to be asked for is painted first.
     void paintAhead(const Picture& picture);
     /// Sets the painters to those. Until a frame is drawn, they would compete with it for the cores and for the heap.
+    /// What cannot be handed over at once, a later frame asks for again.
     void startPaintingAhead();
 
     /// Begins a frame by uploading what the last one asked for and has been painted since: the smallest first, until
@@ -67,7 +70,8 @@ private:
     const Artist& artist_;
     std::map<Subject, Entry> entries_;
     std::uint64_t frame_ = 0;
-    std::vector<std::shared_ptr<Job>> toPaintAhead_;
+    std::vector<std::weak_ptr<Job>> toPaintNow_;
+    std::vector<std::weak_ptr<Job>> toPaintAhead_;
     // Two crews, so that what a frame waits for never queues behind what it does not.
     Workers urgent_;
     Workers ahead_;

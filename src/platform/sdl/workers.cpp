@@ -20,31 +20,70 @@ void neverPushAhead() {
 } // namespace
 
 Workers::Workers(unsigned count) {
-    while (threads_.size() < count) threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+    while (threads_.size() < count) threads_.emplace_back([this] { work(); });
+}
+
+Workers::~Workers() {
+    {
+        const std::scoped_lock lock(mutex_);
+        stopping_ = true;
+    }
+    queued_.release(static_cast<std::ptrdiff_t>(threads_.size()));
+    threads_.clear();
 }
 
 void Workers::doLast(const std::shared_ptr<Job>& job) {
-    const std::scoped_lock lock(mutex_);
-    queue_.emplace_back(job);
-    queued_.notify_one();
+    {
+        const std::scoped_lock lock(mutex_);
+        queue_.emplace_back(job);
+    }
+    queued_.release();
 }
 
 void Workers::doNext(const std::shared_ptr<Job>& job) {
-    const std::scoped_lock lock(mutex_);
-    queue_.emplace_front(job);
-    queued_.notify_one();
+    {
+        const std::scoped_lock lock(mutex_);
+        queue_.emplace_front(job);
+    }
+    queued_.release();
 }
 
-void Workers::work(const std::stop_token& stop) {
+bool Workers::tryToDoLast(std::vector<std::weak_ptr<Job>>& jobs) {
+    return tryToQueue(jobs, End::back);
+}
+
+bool Workers::tryToDoNext(std::vector<std::weak_ptr<Job>>& jobs) {
+    return tryToQueue(jobs, End::front);
+}
+
+bool Workers::tryToQueue(std::vector<std::weak_ptr<Job>>& jobs, End end) {
+    if (jobs.empty()) return true;
+    {
+        const std::unique_lock lock(mutex_, std::try_to_lock);
+        if (!lock) return false;
+        if (end == End::back) {
+            queue_.insert(queue_.end(), jobs.begin(), jobs.end());
+        } else {
+            queue_.insert(queue_.begin(), jobs.rbegin(), jobs.rend());
+        }
+    }
+    queued_.release(static_cast<std::ptrdiff_t>(jobs.size()));
+    jobs.clear();
+    return true;
+}
+
+void Workers::work() {
     neverPushAhead();
     while (true) {
-        std::unique_lock lock(mutex_);
-        queued_.wait(lock, stop, [this] { return !queue_.empty(); });
-        if (stop.stop_requested()) return;
-        const auto job = queue_.front().lock();
-        queue_.pop_front();
-        lock.unlock();
-        if (job) job->attempt();
+        queued_.acquire();
+        std::weak_ptr<Job> next;
+        {
+            const std::scoped_lock lock(mutex_);
+            if (stopping_) return;
+            next = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        if (const auto job = next.lock()) job->attempt();
     }
 }
 

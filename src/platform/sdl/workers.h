@@ -2,12 +2,12 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
+#include <semaphore>
 #include <thread>
 #include <vector>
 
@@ -56,16 +56,30 @@ private:
 class Workers {
 public:
     explicit Workers(unsigned count);
+    /// Lets each thread finish the job it is at, and drops the rest.
+    ~Workers();
 
     void doLast(const std::shared_ptr<Job>& job);
     void doNext(const std::shared_ptr<Job>& job);
 
-private:
-    void work(const std::stop_token& stop);
+    /// Queues `jobs` after the others, unless a worker holds the queue just now; answers whether it did, and then
+    /// empties `jobs`. Workers give way to every other thread, so on a busy machine one may be kept from letting go of
+    /// the queue for milliseconds: a thread that must keep time hands its jobs over when it can, and never waits.
+    bool tryToDoLast(std::vector<std::weak_ptr<Job>>& jobs);
+    /// Likewise, but before the others, so that the last of `jobs` is done first.
+    bool tryToDoNext(std::vector<std::weak_ptr<Job>>& jobs);
 
-    std::mutex mutex_;
-    std::condition_variable_any queued_;
+private:
+    enum class End { back, front };
+
+    bool tryToQueue(std::vector<std::weak_ptr<Job>>& jobs, End end);
+    void work();
+
+    std::mutex mutex_; ///< held by the thread that keeps time only if it is free at once
     std::deque<std::weak_ptr<Job>> queue_;
+    bool stopping_ = false;
+    /// A condition variable's signal may wait for the workers that it wakes, but a semaphore's release never does.
+    std::counting_semaphore<> queued_{0};
     std::vector<std::jthread> threads_;
 };
 
