@@ -113,6 +113,7 @@ int Desktop::standInsShown() const {
 
 void Desktop::present() {
     SDL_RenderPresent(devices_->window.renderer());
+    devices_->canvas.idle();
 }
 
 } // namespace ember::sdl

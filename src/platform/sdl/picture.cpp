@@ -36,7 +36,11 @@ Picture::Picture(std::function<Bitmap()> paint, std::optional<Box> shown)
       shown_(shown) {}
 
 std::size_t Picture::bytes() const {
-    const Box bounds = awaitsUpload() ? boundsOf(painting_->product()) : bounds_;
+    Box bounds = bounds_;
+    if (awaitsUpload())
+        bounds = boundsOf(painting_->product());
+    else if (painting_)
+        bounds = shown_.value_or(Box{});
     return static_cast<std::size_t>(bounds.width() * bounds.height()) * bytesPerPixel;
 }
 

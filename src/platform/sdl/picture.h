@@ -29,7 +29,7 @@ public:
     /// None once the picture has been uploaded.
     const std::shared_ptr<Order<Bitmap>>& painting() const { return painting_; }
     bool awaitsUpload() const { return painting_ && painting_->isDone(); }
-    /// The memory that it takes, which is none until it is painted.
+    /// The memory that it takes; while it is painted, what a tile will take at most, and none for any other picture.
     std::size_t bytes() const;
 
     // These wait for the painting if need be.

@@ -21,9 +21,9 @@ constexpr std::size_t largestCache = std::size_t{128} << 20;
 /// And this many are uploaded in a frame before they are needed, which takes about a millisecond.
 constexpr double portsUploadedAhead = 0.25;
 
-/// After the cache has shrunk, the memory that it let go is handed back to the system once the renderer has freed
-/// its textures too.
-constexpr int framesBeforeHandingBack = roomSpeed / 2;
+/// What the cache has let go is handed back to the system once in so many frames, in the time after a frame is shown:
+/// the heap would otherwise keep it, and a window that has shrunk would keep what its larger size took.
+constexpr int framesBetweenHandingBack = roomSpeed;
 
 constexpr int framesToSettle = roomSpeed / 4;
 
@@ -59,7 +59,7 @@ float scaleToPaint(Vec enlargement, double zoom) {
 } // namespace
 
 WindowCanvas::WindowCanvas(const Window& window, const Artist& artist)
-    : window_(window), cache_(artist), port_(window.port()), settledPort_(port_), budget_(cacheBudget(port_)) {}
+    : window_(window), cache_(artist), port_(window.port()), settledPort_(port_) {}
 
 void WindowCanvas::begin() {
     const Box port = window_.port();
@@ -71,14 +71,18 @@ void WindowCanvas::begin() {
 }
 
 void WindowCanvas::finish() {
+    // Before the frame's own pictures are uploaded, which in a room's first frame are nearly all new: the memory of
+    // the old room's goes on to them.
+    cache_.trim(cacheBudget(settledPort_));
     list_.render(window_.renderer());
     standInsShown_ = tiler_.endFrame();
-    const std::size_t budget = cacheBudget(settledPort_);
-    if (budget < budget_) framesUntilHandingBack_ = framesBeforeHandingBack;
-    budget_ = budget;
-    cache_.trim(budget);
-    if (framesUntilHandingBack_ > 0 && --framesUntilHandingBack_ == 0) handBackFreedMemory();
     cache_.startPaintingAhead();
+}
+
+void WindowCanvas::idle() {
+    if (++framesSinceHandingBack_ < framesBetweenHandingBack) return;
+    handBackFreedMemory();
+    framesSinceHandingBack_ = 0;
 }
 
 void WindowCanvas::look(const Box& visible) {

@@ -14,6 +14,8 @@ public:
     /// A frame's drawing goes between these two. After `finish` the frame is ready to be presented.
     void begin();
     void finish();
+    /// For once the frame is on the screen, and before the next begins.
+    void idle();
     /// How many tiles of the last frame were shown by a stand-in, while they were painted.
     int standInsShown() const { return standInsShown_; }
 
@@ -38,8 +40,7 @@ private:
     Box port_;
     Box settledPort_; ///< what pictures are painted for; it lags behind `port_` while the window is being resized
     int framesSinceResize_ = 0;
-    std::size_t budget_; ///< of the cache, in bytes
-    int framesUntilHandingBack_ = 0;
+    int framesSinceHandingBack_ = 0;
     int standInsShown_ = 0;
 
     double zoom_ = 1;        ///< device pixels to one of the view's
