@@ -216,6 +216,8 @@ TEST_P(CanvasTest, AnInstanceShowsWhatItDidBeforeWhileItsNextPoseIsPaintedAndANe
         EXPECT_EQ(at(Vec{110, 100} * 2), blue);
     }
     for (int frame = 0; frame < 1000 && at(Vec{230, 225} * 2) != blue; ++frame) drawAs(1, {{1, &furled}, {2, &furled}});
+    // The painting may have ended between the two drawings of that frame; in the next, both show it.
+    drawAs(1, {{1, &furled}, {2, &furled}});
     EXPECT_EQ(at(Vec{230, 185} * 2), blue);
     EXPECT_EQ(at(Vec{230, 225} * 2), blue);
 
