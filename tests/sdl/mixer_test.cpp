@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <mutex>
 
 #include "sdl/unseen_window.h"
@@ -15,6 +16,7 @@ constexpr Sound shout{"shout", 60};
 constexpr Sound track{"track", 0.01};
 constexpr Sound slowTrack{"slowTrack", 0.01};
 constexpr Sound hum{"hum", 0.5};
+constexpr Sound ballad{"ballad", 20};
 constexpr std::array readySounds{&tick, &roar, &shout, &track, &hum};
 constexpr std::int16_t humLevel = 12'000;
 
@@ -23,8 +25,17 @@ class Hush : public Synthesiser {
 public:
     Samples render(const Sound& sound) const override {
         if (&sound == &slowTrack) mayFinishSlowTrack_.wait(false);
+        {
+            const std::scoped_lock lock(mutex_);
+            ++renders_[&sound];
+        }
         Samples samples(2 * static_cast<std::size_t>(sound.seconds * sampleRate), &sound == &hum ? humLevel : 0);
         return samples;
+    }
+
+    int rendersOf(const Sound& sound) const {
+        const std::scoped_lock lock(mutex_);
+        return renders_[&sound];
     }
 
     void finishSlowTrack() {
@@ -34,6 +45,8 @@ public:
 
 private:
     std::atomic<bool> mayFinishSlowTrack_ = false;
+    mutable std::mutex mutex_;
+    mutable std::map<const Sound*, int> renders_;
 };
 
 class MixerTest : public testing::Test {
@@ -163,6 +176,29 @@ TEST_F(MixerTest, PlaysASoundStartedAsEveryOtherFades) {
     mixer.loop(hum, 0);
     EXPECT_TRUE(mixer.isPlaying(hum));
     EXPECT_TRUE(eventually([this] { return sounding() == 1 && lastHeard() == humLevel; }));
+}
+
+TEST_F(MixerTest, HoldsOnlyTheLongSoundsPlayedLastThatAreSilent) {
+    // Made ahead were the two long ones that come first: the roar, then the shout.
+    mixer.loop(ballad, 1);
+    ASSERT_TRUE(eventually([] { return sounding() == 1; }));
+    mixer.loop(roar, 1);
+    ASSERT_TRUE(eventually([] { return sounding() == 2; }));
+    EXPECT_EQ(hush.rendersOf(roar), 2) << "the roar had been played longest ago";
+    EXPECT_EQ(hush.rendersOf(shout), 1);
+
+    mixer.loop(shout, 1);
+    EXPECT_TRUE(eventually([] { return sounding() == 3; }));
+    EXPECT_EQ(hush.rendersOf(shout), 2);
+    EXPECT_TRUE(mixer.isPlaying(ballad) && mixer.isPlaying(roar)) << "no sound that plays is let go";
+
+    mixer.stopAll();
+    ASSERT_TRUE(eventually([] { return sounding() == 0; }));
+    mixer.loop(ballad, 1);
+    mixer.loop(tick, 1);
+    EXPECT_TRUE(eventually([] { return sounding() == 2; }));
+    EXPECT_EQ(hush.rendersOf(ballad), 1);
+    EXPECT_EQ(hush.rendersOf(tick), 1) << "short sounds are all held";
 }
 
 TEST(Mixer, IsSilentWithoutAnAudioDevice) {

@@ -27,7 +27,11 @@ Mixer::Mixer(const Synthesiser& synthesiser, std::span<const Sound* const> sound
     : synthesiser_(synthesiser), open_(openDevice()) {
     if (!open_) return;
     Mix_AllocateChannels(voiceCount);
-    for (const Sound* sound : soundsInOrderOfNeed) maker_.doLast(recordingOf(*sound).making);
+    int longSoundsMade = 0;
+    for (const Sound* sound : soundsInOrderOfNeed) {
+        if (sound->seconds > longSound && ++longSoundsMade > longSoundsHeld) continue;
+        maker_.doLast(recordingOf(*sound).making);
+    }
 }
 
 Mixer::~Mixer() {
@@ -42,7 +46,7 @@ void Mixer::update() {
             fades_[channel].framesLeft = Fade::none;
         }
         if (!voice.sound || !voice.waiting || voice.paused) continue;
-        auto& [making, chunk] = recordingOf(*voice.sound);
+        auto& [making, chunk, lastPlayed] = recordingOf(*voice.sound);
         if (!making->isDone()) continue;
         if (!chunk) chunk.reset(chunkOf(making->product()));
         // The channel is halted, which takes away its effects, so the audio thread has let go of its fade.
@@ -96,8 +100,34 @@ Mixer::Recording& Mixer::recordingOf(const Sound& sound) {
     return recording;
 }
 
+void Mixer::makeRoomFor(const Sound& coming) {
+    if (coming.seconds <= longSound || recordings_.contains(&coming)) return;
+    std::vector<const Sound*> held;
+    for (const auto& [sound, recording] : recordings_) {
+        if (sound->seconds > longSound) held.push_back(sound);
+    }
+    std::ranges::sort(held, {}, [this](const Sound* sound) { return recordings_.at(sound).lastPlayed; });
+    auto toKeep = std::ssize(held);
+    for (const Sound* sound : held) {
+        if (toKeep < longSoundsHeld) break;
+        if (isHeard(*sound)) continue;
+        recordings_.erase(sound);
+        --toKeep;
+    }
+}
+
+bool Mixer::isHeard(const Sound& sound) const {
+    const Mix_Chunk* chunk = recordings_.at(&sound).chunk.get();
+    for (int channel = 0; channel < voiceCount; ++channel) {
+        if (voices_[channel].sound == &sound) return true; // perhaps waiting or paused
+        if (chunk && Mix_GetChunk(channel) == chunk && Mix_Playing(channel) != 0) return true; // fading
+    }
+    return false;
+}
+
 void Mixer::start(Voice voice) {
     if (!open_) return;
+    makeRoomFor(*voice.sound);
     if (const auto& making = recordingOf(*voice.sound).making; !making->isDone()) {
         maker_.doNext(making);
         if (!voice.looped) return;
@@ -105,6 +135,7 @@ void Mixer::start(Voice voice) {
     if (const auto channel = channelFor(voice.priority)) {
         halt(*channel);
         voice.serial = ++voicesStarted_;
+        recordingOf(*voice.sound).lastPlayed = voice.serial;
         voices_[*channel] = voice;
         update();
     }

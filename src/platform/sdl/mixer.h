@@ -17,10 +17,16 @@ namespace ember::sdl {
 /// Plays the game's sounds, which are made on another thread from the moment it opens. A loop that is not made yet
 /// starts when it is; a single playing is left out, as it would come too late. Without an audio device nothing plays.
 /// A stopped sound is over at once for the game, but takes a moment to fall silent, which spares the ear a click.
+///
+/// A track takes megabytes where an effect takes kilobytes, so of the sounds that last longer than `longSound`, the
+/// mixer holds only the `longSoundsHeld` that were played last (the menus' theme and a fight's track) and makes the
+/// others when they are played, which takes a few tenths of a second.
 class Mixer : public Speaker {
 public:
     static constexpr int voiceCount = 32;
     static constexpr int fadeFrames = sampleRate / 100;
+    static constexpr double longSound = 10; // seconds
+    static constexpr int longSoundsHeld = 2;
 
     Mixer(const Synthesiser& synthesiser, std::span<const Sound* const> soundsInOrderOfNeed);
     ~Mixer() override;
@@ -40,6 +46,7 @@ private:
     struct Recording {
         std::shared_ptr<Order<Samples>> making;
         Handle<Mix_Chunk, Mix_FreeChunk> chunk; ///< points into the samples
+        std::uint64_t lastPlayed = 0;           ///< the serial of the last voice that played it
     };
 
     /// How far a channel is on its way down to silence, which the audio thread reads and advances.
@@ -59,6 +66,9 @@ private:
     };
 
     Recording& recordingOf(const Sound& sound);
+    /// Lets go of the long sounds that were played longest ago and are silent, to make room for `coming`.
+    void makeRoomFor(const Sound& coming);
+    bool isHeard(const Sound& sound) const;
     void start(Voice voice);
     bool isTaken(int channel) const;
     std::optional<int> channelFor(int priority) const;

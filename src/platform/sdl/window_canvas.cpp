@@ -22,8 +22,10 @@ constexpr std::size_t largestCache = std::size_t{128} << 20;
 constexpr double portsUploadedAhead = 0.25;
 
 /// What the cache has let go is handed back to the system once in so many frames, in the time after a frame is shown:
-/// the heap would otherwise keep it, and a window that has shrunk would keep what its larger size took.
-constexpr int framesBetweenHandingBack = roomSpeed;
+/// the heap would otherwise keep it, and a window that has shrunk would keep what its larger size took. New pictures
+/// take pages from the system again, so the process grows between two hand-backs: once a second, the peak of
+/// `make bench` was 6 MB higher; every third frame, it was no lower.
+constexpr int framesBetweenHandingBack = roomSpeed / 3;
 
 constexpr int framesToSettle = roomSpeed / 4;
 

@@ -1,5 +1,6 @@
 #include "sound/music/band.h"
 
+#include <utility>
 #include <vector>
 
 #include "sound/synth/master.h"
@@ -57,8 +58,9 @@ public:
     }
 
     Stereo mixDown() && {
-        addEcho(mix_, toEcho_, 1, echoSteps * stepSeconds_, 0.5);
-        addReverb(mix_, toReverb_, 1, score_.hall);
+        // Each send goes as it is spent: a track's buffers take tens of megabytes.
+        addEcho(mix_, std::move(toEcho_), 1, echoSteps * stepSeconds_, 0.5);
+        addReverb(mix_, std::move(toReverb_), 1, score_.hall);
         return std::move(mix_);
     }
 

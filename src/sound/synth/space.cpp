@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace ember::sound {
 namespace {
@@ -53,8 +54,8 @@ private:
 
 } // namespace
 
-void addEcho(Stereo& sound, const Signal& source, double level, double seconds, double feedback) {
-    Signal input = distant(source);
+void addEcho(Stereo& sound, Signal source, double level, double seconds, double feedback) {
+    Signal input = distant(std::move(source));
     input.resize(sound.frames());
     Path left(framesIn(seconds), 1);
     Path right(framesIn(seconds), feedback);
@@ -69,9 +70,9 @@ void addEcho(Stereo& sound, const Signal& source, double level, double seconds, 
 }
 
 // Four paths of unrelated lengths, each of which feeds all four.
-void addReverb(Stereo& sound, const Signal& source, double level, double seconds) {
+void addReverb(Stereo& sound, Signal source, double level, double seconds) {
     if (level == 0) return;
-    Signal input = distant(source);
+    Signal input = distant(std::move(source));
     input.resize(sound.frames());
     for (const std::size_t delay : {113U, 199U, 347U, 587U}) diffuse(input, delay);
 

@@ -7,9 +7,9 @@
 namespace ember::sound {
 
 /// Repeats of `source`, `seconds` apart, left and right by turns, each duller and `feedback` times as loud as the last.
-void addEcho(Stereo& sound, const Signal& source, double level, double seconds, double feedback);
+void addEcho(Stereo& sound, Signal source, double level, double seconds, double feedback);
 
 /// The ring of `source` in a hall, where it takes `seconds` to die away.
-void addReverb(Stereo& sound, const Signal& source, double level, double seconds);
+void addReverb(Stereo& sound, Signal source, double level, double seconds);
 
 } // namespace ember::sound
