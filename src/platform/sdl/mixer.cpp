@@ -16,6 +16,11 @@ bool openDevice() {
     return Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, bufferFrames, nullptr, 0) == 0;
 }
 
+/// A track, which takes megabytes.
+bool isLong(const Sound& sound) {
+    return sound.seconds > Mixer::longSound;
+}
+
 Mix_Chunk* chunkOf(Samples& samples) {
     return Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples.data()),
                              static_cast<Uint32>(std::span(samples).size_bytes()));
@@ -29,7 +34,7 @@ Mixer::Mixer(const Synthesiser& synthesiser, std::span<const Sound* const> sound
     Mix_AllocateChannels(voiceCount);
     int longSoundsMade = 0;
     for (const Sound* sound : soundsInOrderOfNeed) {
-        if (sound->seconds > longSound && ++longSoundsMade > longSoundsHeld) continue;
+        if (isLong(*sound) && ++longSoundsMade > longSoundsHeld) continue;
         maker_.doLast(recordingOf(*sound).making);
     }
 }
@@ -101,10 +106,10 @@ Mixer::Recording& Mixer::recordingOf(const Sound& sound) {
 }
 
 void Mixer::makeRoomFor(const Sound& coming) {
-    if (coming.seconds <= longSound || recordings_.contains(&coming)) return;
+    if (!isLong(coming) || recordings_.contains(&coming)) return;
     std::vector<const Sound*> held;
     for (const auto& [sound, recording] : recordings_) {
-        if (sound->seconds > longSound) held.push_back(sound);
+        if (isLong(*sound)) held.push_back(sound);
     }
     std::ranges::sort(held, {}, [this](const Sound* sound) { return recordings_.at(sound).lastPlayed; });
     auto toKeep = std::ssize(held);
@@ -117,9 +122,9 @@ void Mixer::makeRoomFor(const Sound& coming) {
 }
 
 bool Mixer::isHeard(const Sound& sound) const {
+    if (isPlaying(sound)) return true; // or waiting, or paused
     const Mix_Chunk* chunk = recordings_.at(&sound).chunk.get();
     for (int channel = 0; channel < voiceCount; ++channel) {
-        if (voices_[channel].sound == &sound) return true; // perhaps waiting or paused
         if (chunk && Mix_GetChunk(channel) == chunk && Mix_Playing(channel) != 0) return true; // fading
     }
     return false;

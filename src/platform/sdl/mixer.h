@@ -68,6 +68,7 @@ private:
     Recording& recordingOf(const Sound& sound);
     /// Lets go of the long sounds that were played longest ago and are silent, to make room for `coming`.
     void makeRoomFor(const Sound& coming);
+    /// Playing, waiting, paused or still fading.
     bool isHeard(const Sound& sound) const;
     void start(Voice voice);
     bool isTaken(int channel) const;
