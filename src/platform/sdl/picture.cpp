@@ -23,6 +23,13 @@ Box placed(const Box& box, const Transform& transform) {
     return Shape{box, {transform.position, transform.scale}}.bounds();
 }
 
+SDL_Texture* newTexture(SDL_Renderer* renderer, Uint32 format, const Bitmap& bitmap) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+    require(texture != nullptr, "cannot make a texture");
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
 } // namespace
 
 Box Placement::partInSight() const {
@@ -32,7 +39,12 @@ Box Placement::partInSight() const {
 }
 
 Picture::Picture(std::function<Bitmap()> paint, std::optional<Box> shown)
-    : painting_(std::make_shared<Order<Bitmap>>([paint = std::move(paint)] { return cropped(paint()); })),
+    : painting_(std::make_shared<Order<Bitmap>>([paint = std::move(paint)] {
+          // On the painter's thread, so that the upload is a plain copy.
+          Bitmap bitmap = cropped(paint());
+          swapRedAndBlue(bitmap);
+          return bitmap;
+      })),
       shown_(shown) {}
 
 std::size_t Picture::bytes() const {
@@ -64,13 +76,14 @@ void Picture::upload(SDL_Renderer* renderer) {
     if (!painting_) return;
     Bitmap bitmap = std::move(std::exchange(painting_, nullptr)->product());
     if (bitmap.pixels.empty()) return;
-    texture_.reset(SDL_CreateTexture(renderer, pixelFormat, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
-    require(texture_ != nullptr, "cannot make a texture");
-    SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);
-    // Premultiplied pixels filter without dark fringes, but SDL's software renderer cannot blend them.
+    texture_.reset(newTexture(renderer, textureFormat, bitmap));
+    // Premultiplied pixels filter without dark fringes, but SDL's software renderer cannot blend them, and it would
+    // convert pixels in any order but its own at every drawing.
     premultiplied_ = SDL_SetTextureBlendMode(texture_.get(), premultipliedBlending()) == 0;
     if (!premultiplied_) {
         straightenAlpha(bitmap);
+        swapRedAndBlue(bitmap);
+        texture_.reset(newTexture(renderer, pixelFormat, bitmap));
         SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_BLEND);
     }
     SDL_UpdateTexture(texture_.get(), nullptr, bitmap.pixels.data(), bitmap.width * bytesPerPixel);

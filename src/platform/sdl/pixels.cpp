@@ -50,6 +50,11 @@ Bitmap cropped(Bitmap bitmap) {
     return part;
 }
 
+void swapRedAndBlue(Bitmap& bitmap) {
+    for (std::uint32_t& pixel : bitmap.pixels)
+        pixel = (pixel & 0xff00ff00U) | (pixel >> 16 & 0xffU) | (pixel & 0xffU) << 16;
+}
+
 void straightenAlpha(Bitmap& bitmap) {
     for (std::uint32_t& pixel : bitmap.pixels) {
         const std::uint32_t alpha = pixel >> 24;

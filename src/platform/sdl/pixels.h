@@ -9,12 +9,18 @@ namespace ember::sdl {
 /// SDL's name for the pixels of a `Bitmap`.
 inline constexpr Uint32 pixelFormat = SDL_PIXELFORMAT_ARGB8888;
 inline constexpr int bytesPerPixel = 4;
+/// The order in which OpenGL takes a texture's pixels as they are: red first in memory. Mesa's software OpenGL
+/// converts pixels of `pixelFormat` one by one, which took nine tenths of an upload.
+inline constexpr Uint32 textureFormat = SDL_PIXELFORMAT_ABGR8888;
 
 /// Where a bitmap lies about its origin.
 Box boundsOf(const Bitmap& bitmap);
 
 /// Without its clear margins, but for one pixel, into which its edges can fade when it is scaled or turned.
 Bitmap cropped(Bitmap bitmap);
+
+/// Turns pixels of `pixelFormat` into pixels of `textureFormat`, and back.
+void swapRedAndBlue(Bitmap& bitmap);
 
 /// Undoes the premultiplication.
 void straightenAlpha(Bitmap& bitmap);
