@@ -10,7 +10,7 @@ namespace ember::sdl {
 inline constexpr Uint32 pixelFormat = SDL_PIXELFORMAT_ARGB8888;
 inline constexpr int bytesPerPixel = 4;
 /// The order in which OpenGL takes a texture's pixels as they are: red first in memory. Mesa's software OpenGL
-/// converts pixels of `pixelFormat` one by one, which took nine tenths of an upload.
+/// converts pixels of `pixelFormat` one by one, which took nine tenths of the time to hand a texture its pixels.
 inline constexpr Uint32 textureFormat = SDL_PIXELFORMAT_ABGR8888;
 
 /// Where a bitmap lies about its origin.
