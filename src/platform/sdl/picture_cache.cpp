@@ -1,7 +1,6 @@
 #include "platform/sdl/picture_cache.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "platform/sdl/pixels.h"
 
@@ -25,12 +24,9 @@ PictureCache::PictureCache(const Artist& artist)
 template <class Make>
 Picture& PictureCache::findOrAdd(const Subject& subject, Make make) {
     auto found = entries_.find(subject);
-    const bool isNew = found == entries_.end();
-    if (isNew) found = entries_.emplace(subject, Entry{make()}).first;
-    Entry& entry = found->second;
-    if (isNew || entry.lastUsed != frame_) usedThisFrame_.push_back(&entry.picture);
-    entry.lastUsed = frame_;
-    return entry.picture;
+    if (found == entries_.end()) found = entries_.emplace(subject, Entry{make()}).first;
+    found->second.lastUsed = frame_;
+    return found->second.picture;
 }
 
 Picture& PictureCache::pictureOf(const Tile& tile) {
@@ -78,7 +74,9 @@ void PictureCache::startPaintingAhead() {
 
 void PictureCache::uploadAhead(SDL_Renderer* renderer, std::size_t budget) {
     std::vector<Picture*> painted;
-    std::ranges::copy_if(usedLastFrame_, std::back_inserter(painted), &Picture::awaitsUpload);
+    for (auto& [subject, entry] : entries_) {
+        if (entry.lastUsed + 1 == frame_ && entry.picture.awaitsUpload()) painted.push_back(&entry.picture);
+    }
     std::ranges::sort(painted, {}, &Picture::bytes);
     for (std::size_t spent = 0; Picture * picture : painted) {
         if (spent >= budget) break;
@@ -102,8 +100,6 @@ void PictureCache::trim(std::size_t budget) {
         }
     }
     ++frame_;
-    std::swap(usedLastFrame_, usedThisFrame_);
-    usedThisFrame_.clear();
 }
 
 std::size_t PictureCache::bytes() const {

@@ -70,10 +70,6 @@ private:
     const Artist& artist_;
     std::map<Subject, Entry> entries_;
     std::uint64_t frame_ = 0;
-    // What this frame and the last asked for, which a trim leaves where it is. The next frame uploads from the
-    // last's, rather than look through all the cache, which has gone cold while the game slept.
-    std::vector<Picture*> usedThisFrame_;
-    std::vector<Picture*> usedLastFrame_;
     std::vector<std::weak_ptr<Job>> toPaintNow_;
     std::vector<std::weak_ptr<Job>> toPaintAhead_;
     // Two crews, so that what a frame waits for never queues behind what it does not.
