@@ -18,7 +18,9 @@ constexpr double portsCached = 10;
 /// pictures and repaints its scenery more often, rather than let the heap follow it without end.
 constexpr std::size_t largestCache = std::size_t{128} << 20;
 
-/// And this many are uploaded in a frame before they are needed, which takes about a millisecond.
+/// And this many are uploaded in a frame before they are needed: a quarter of a millisecond in the median frame, and
+/// about two at the 99th percentile. Twice as many put a stand-in on screen in a quarter fewer frames, but took the
+/// peak of `make bench` 4 to 6 MB higher.
 constexpr double portsUploadedAhead = 0.25;
 
 /// What the cache has let go is handed back to the system once in so many frames, in the time after a frame is shown:
