@@ -291,8 +291,9 @@ TEST(PictureCache, StaysInItsBudgetByDroppingWhatIsLongestUnused) {
     const auto tile = [](int picture) { return Tile{&haze, picture, 1, 0, 0}; };
     for (int picture = 1; picture < 20; ++picture) {
         for (const int used : {0, picture}) cache.pictureOf(tile(used)).painting()->finish();
-        cache.trim(4 * pictureBytes);
+        const std::size_t letGo = cache.trim(4 * pictureBytes);
         EXPECT_LE(cache.bytes(), 4 * pictureBytes);
+        EXPECT_EQ(letGo, picture < 4 ? 0 : pictureBytes);
     }
     EXPECT_EQ(artist.pixelsPainted * bytesPerPixel, 20 * pictureBytes);
     EXPECT_TRUE(cache.pictureOf(tile(17)).awaitsUpload());

@@ -16,6 +16,11 @@ bool awaitsAPainter(const Picture& picture) {
     return picture.painting() && !picture.painting()->isBegun();
 }
 
+/// Painted, whether or not it has been uploaded.
+bool holdsPixels(const Picture& picture) {
+    return !picture.painting() || picture.awaitsUpload();
+}
+
 } // namespace
 
 PictureCache::PictureCache(const Artist& artist)
@@ -85,7 +90,8 @@ void PictureCache::uploadAhead(SDL_Renderer* renderer, std::size_t budget) {
     }
 }
 
-void PictureCache::trim(std::size_t budget) {
+std::size_t PictureCache::trim(std::size_t budget) {
+    std::size_t letGo = 0;
     // Most frames are within the budget, and only count.
     if (std::size_t held = bytes(); held > budget) {
         std::vector<std::pair<std::uint64_t, decltype(entries_)::iterator>> unused;
@@ -95,11 +101,15 @@ void PictureCache::trim(std::size_t budget) {
         std::ranges::sort(unused, {}, [](const auto& row) { return row.first; });
         for (auto& [lastUsed, row] : unused) {
             if (held <= budget) break;
-            held -= std::min(held, row->second.picture.bytes()); // It may have been finished since it was counted.
+            const Picture& picture = row->second.picture;
+            const std::size_t bytes = picture.bytes();
+            if (holdsPixels(picture)) letGo += bytes;
+            held -= std::min(held, bytes); // It may have been finished since it was counted.
             entries_.erase(row);
         }
     }
     ++frame_;
+    return letGo;
 }
 
 std::size_t PictureCache::bytes() const {

@@ -52,8 +52,8 @@ public:
     /// `budget` bytes are spent, so that a screenful of new tiles is spread over several frames.
     void uploadAhead(SDL_Renderer* renderer, std::size_t budget);
     /// Ends a frame by dropping the longest unused pictures until the rest fit in `budget` bytes. Those that this
-    /// frame asked for always stay.
-    void trim(std::size_t budget);
+    /// frame asked for always stay. Answers how many bytes of painted pictures it let go.
+    std::size_t trim(std::size_t budget);
     std::size_t bytes() const;
 
 private:

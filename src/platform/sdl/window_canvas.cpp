@@ -23,10 +23,12 @@ constexpr std::size_t largestCache = std::size_t{128} << 20;
 /// peak of `make bench` 4 to 6 MB higher.
 constexpr double portsUploadedAhead = 0.25;
 
-/// What the cache has let go is handed back to the system once in so many frames, in the time after a frame is shown:
-/// the heap would otherwise keep it, and a window that has shrunk would keep what its larger size took. New pictures
-/// take pages from the system again, so the process grows between two hand-backs: once a second, the peak of
-/// `make bench` was 6 MB higher; every third frame, it was no lower.
+/// Freed memory is handed back to the system in the time after a frame is shown: the heap would otherwise keep it, and
+/// a window that has shrunk would keep what its larger size took. That is done after every frame in which the cache
+/// let go of pictures, and otherwise once in so many frames. New pictures mostly take their pages from elsewhere in the
+/// heap than those that the old ones freed, so after a frame that lets go of many (in `make bench`, one fight frame
+/// in eighty lets go of 13 MB), the process would grow by about as much until the next hand-back: waiting for it put
+/// the peak of `make bench` 3 to 4 MB higher. Once a second, instead of three times, put it 6 MB higher.
 constexpr int framesBetweenHandingBack = roomSpeed / 3;
 
 constexpr int framesToSettle = roomSpeed / 4;
@@ -77,14 +79,14 @@ void WindowCanvas::begin() {
 void WindowCanvas::finish() {
     // Before the frame's own pictures are uploaded, which in a room's first frame are nearly all new: the memory of
     // the old room's goes on to them.
-    cache_.trim(cacheBudget(settledPort_));
+    picturesLetGo_ = cache_.trim(cacheBudget(settledPort_)) > 0;
     list_.render(window_.renderer());
     standInsShown_ = tiler_.endFrame();
     cache_.startPaintingAhead();
 }
 
 void WindowCanvas::idle() {
-    if (++framesSinceHandingBack_ < framesBetweenHandingBack) return;
+    if (++framesSinceHandingBack_ < framesBetweenHandingBack && !picturesLetGo_) return;
     handBackFreedMemory();
     framesSinceHandingBack_ = 0;
 }

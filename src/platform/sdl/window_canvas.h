@@ -41,6 +41,7 @@ private:
     Box settledPort_; ///< what pictures are painted for; it lags behind `port_` while the window is being resized
     int framesSinceResize_ = 0;
     int framesSinceHandingBack_ = 0;
+    bool picturesLetGo_ = false; ///< by the cache in the last frame
     int standInsShown_ = 0;
 
     double zoom_ = 1;        ///< device pixels to one of the view's
