@@ -16,8 +16,8 @@ bool awaitsAPainter(const Picture& picture) {
     return picture.painting() && !picture.painting()->isBegun();
 }
 
-/// Painted, whether or not it has been uploaded.
-bool holdsPixels(const Picture& picture) {
+/// Whether or not it has been uploaded.
+bool isPainted(const Picture& picture) {
     return !picture.painting() || picture.awaitsUpload();
 }
 
@@ -59,7 +59,7 @@ bool PictureCache::hasReady(const Tile& tile) const {
 
 bool PictureCache::hasPainted(const Tile& tile) const {
     const auto found = entries_.find(tile);
-    return found != entries_.end() && (!found->second.picture.painting() || found->second.picture.awaitsUpload());
+    return found != entries_.end() && isPainted(found->second.picture);
 }
 
 void PictureCache::paintNow(const Picture& picture) {
@@ -103,7 +103,7 @@ std::size_t PictureCache::trim(std::size_t budget) {
             if (held <= budget) break;
             const Picture& picture = row->second.picture;
             const std::size_t bytes = picture.bytes();
-            if (holdsPixels(picture)) letGo += bytes;
+            if (isPainted(picture)) letGo += bytes;
             held -= std::min(held, bytes); // It may have been finished since it was counted.
             entries_.erase(row);
         }
