@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <shared_mutex>
 #include <thread>
 
@@ -317,6 +318,21 @@ TEST(PictureCache, SpreadsUploadsOverFramesAndTakesTheSmallestFirst) {
     EXPECT_TRUE(cache.hasReady(tiles.back()));
     EXPECT_EQ(readyAfterAFrame(), 2);
     EXPECT_EQ(readyAfterAFrame(), 3);
+}
+
+TEST(PictureCache, UploadsAheadOnlyUntilItsTime) {
+    using std::chrono::steady_clock;
+    const PlainArtist artist;
+    const Window window = unseenWindow();
+    PictureCache cache(artist);
+    const Tile tile{&haze, 0, 1, 0, 0};
+    cache.pictureOf(tile).painting()->finish();
+    cache.trim(cache.bytes());
+    const std::size_t unlimited = std::numeric_limits<std::size_t>::max();
+    cache.uploadAhead(window.renderer(), unlimited, steady_clock::now());
+    EXPECT_FALSE(cache.hasReady(tile));
+    cache.uploadAhead(window.renderer(), unlimited, steady_clock::now() + std::chrono::hours(1));
+    EXPECT_TRUE(cache.hasReady(tile));
 }
 
 } // namespace

@@ -83,7 +83,7 @@ private:
     /// Answers how long the frame took to compose.
     Milliseconds showFrame() {
         if (cabinet_.desktop().quitRequested()) throw std::runtime_error("stopped before the end");
-        if (paced) std::this_thread::sleep_until(nextStep_);
+        if (paced) cabinet_.desktop().awaitStep(nextStep_);
         const auto began = Stopwatch::now();
         nextStep_ = pacer_.stepBegan(began);
         cabinet_.desktop().compose([this](Canvas& canvas) {

@@ -16,6 +16,12 @@
 namespace ember::sdl {
 namespace {
 
+/// Most frames take a few milliseconds of the step's 33, and the painters finish the pictures that the last one asked
+/// for in the time between. So this long before a step, what they have finished is uploaded, until this long before
+/// it is due.
+constexpr auto uploadLead = std::chrono::milliseconds(12);
+constexpr auto uploadReserve = std::chrono::milliseconds(2);
+
 class WallClock : public Clock {
 public:
     std::uint64_t now() const override {
@@ -95,7 +101,7 @@ void Desktop::run(const Frame& frame) {
         const Pacer::Time nextStep = pacer.stepBegan(steady_clock::now());
         compose(frame);
         present();
-        std::this_thread::sleep_until(nextStep);
+        awaitStep(nextStep);
     }
 }
 
@@ -109,6 +115,12 @@ void Desktop::compose(const Frame& frame) {
 
 int Desktop::standInsShown() const {
     return devices_->canvas.standInsShown();
+}
+
+void Desktop::awaitStep(std::chrono::steady_clock::time_point due) {
+    std::this_thread::sleep_until(due - uploadLead);
+    devices_->canvas.uploadPainted(due - uploadReserve);
+    std::this_thread::sleep_until(due);
 }
 
 void Desktop::present() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <span>
@@ -29,9 +30,12 @@ public:
     /// Shows a frame at the room speed until a quit is requested.
     void run(const Frame& frame);
 
-    /// The two halves of one turn of `run`, for a caller that keeps time itself.
+    /// The parts of one turn of `run`, for a caller that keeps time itself.
     void compose(const Frame& frame);
     void present();
+    /// Sleeps until the next step is due. Just before it, what the painters have finished for the last frame is
+    /// uploaded, which the next frame would otherwise do as it draws.
+    void awaitStep(std::chrono::steady_clock::time_point due);
 
     /// How many of the last frame's tiles were shown by a stand-in while they were painted.
     int standInsShown() const;

@@ -77,14 +77,15 @@ void PictureCache::startPaintingAhead() {
     if (!ahead_.tryToDoNext(toPaintAhead_)) toPaintAhead_.clear();
 }
 
-void PictureCache::uploadAhead(SDL_Renderer* renderer, std::size_t budget) {
+void PictureCache::uploadAhead(SDL_Renderer* renderer, std::size_t budget,
+                               std::chrono::steady_clock::time_point until) {
     std::vector<Picture*> painted;
     for (auto& [subject, entry] : entries_) {
         if (entry.lastUsed + 1 == frame_ && entry.picture.awaitsUpload()) painted.push_back(&entry.picture);
     }
     std::ranges::sort(painted, {}, &Picture::bytes);
     for (std::size_t spent = 0; Picture * picture : painted) {
-        if (spent >= budget) break;
+        if (spent >= budget || std::chrono::steady_clock::now() >= until) break;
         spent += picture->bytes();
         picture->upload(renderer);
     }

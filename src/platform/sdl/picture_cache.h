@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <string>
 #include <variant>
@@ -48,9 +49,10 @@ public:
     /// What cannot be handed over at once, a later frame asks for again.
     void startPaintingAhead();
 
-    /// Begins a frame by uploading what the last one asked for and has been painted since: the smallest first, until
-    /// `budget` bytes are spent, so that a screenful of new tiles is spread over several frames.
-    void uploadAhead(SDL_Renderer* renderer, std::size_t budget);
+    /// Uploads what the last frame asked for and has been painted since: the smallest first, until `budget` bytes are
+    /// spent or the clock reaches `until`, so that a screenful of new tiles is spread over several frames.
+    void uploadAhead(SDL_Renderer* renderer, std::size_t budget,
+                     std::chrono::steady_clock::time_point until = std::chrono::steady_clock::time_point::max());
     /// Ends a frame by dropping the longest unused pictures until the rest fit in `budget` bytes. Those that this
     /// frame asked for always stay. Answers how many bytes of painted pictures it let go.
     std::size_t trim(std::size_t budget);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/sdl/heap.h"
 #include "platform/sdl/pixels.h"
@@ -19,9 +20,9 @@ constexpr double portsCached = 9.5;
 /// pictures and repaints its scenery more often, rather than let the heap follow it without end.
 constexpr std::size_t largestCache = std::size_t{128} << 20;
 
-/// And this many are uploaded in a frame before they are needed: a quarter of a millisecond in the median frame, and
-/// about two at the 99th percentile. Twice as many put a stand-in on screen in a quarter fewer frames, but took the
-/// peak of `make bench` 4 to 6 MB higher.
+/// And this many are uploaded as a frame begins, of what the last one asked for: what was painted too late for the
+/// time before the step (`Desktop::awaitStep`), or all of it when frames follow one another without a pause. In
+/// `make bench` that takes a tenth of a millisecond in the average fight frame.
 constexpr double portsUploadedAhead = 0.25;
 
 /// Freed memory is handed back to the system in the time after a frame is shown: the heap would otherwise keep it, and
@@ -90,6 +91,10 @@ void WindowCanvas::idle() {
     if (++framesSinceHandingBack_ < framesBetweenHandingBack && !picturesLetGo_) return;
     handBackFreedMemory();
     framesSinceHandingBack_ = 0;
+}
+
+void WindowCanvas::uploadPainted(std::chrono::steady_clock::time_point until) {
+    cache_.uploadAhead(window_.renderer(), std::numeric_limits<std::size_t>::max(), until);
 }
 
 void WindowCanvas::look(const Box& visible) {
