@@ -10,11 +10,11 @@
 namespace ember::sdl {
 namespace {
 
-/// The cache holds as many pixels as this many ports: 35 MB at 1280 x 720, which keeps the peak of `make bench` at
-/// about 197 MB. A fight needs scenery around the view at two scales, its own and the close-up's. Ten ports put the
-/// peak at 200 to 201 MB, and a stand-in on screen in 4% fewer frames; with six ports, 22 MB, the peak fell by 15 to
-/// 21 MB, but repainting what the cache had let go put two milliseconds on the 99th percentile of its frames.
-constexpr double portsCached = 9.5;
+/// The cache holds as many pixels as this many ports: 33 MB at 1280 x 720. A fight needs scenery around the view at
+/// two scales, its own and the close-up's. Nine and a half ports put the peak of `make bench` at 197 to 202 MB, and
+/// showed a stand-in in as many frames, within the spread of one run to the next; with six ports, 22 MB, the peak fell
+/// by 15 to 21 MB, but repainting what the cache had let go put two milliseconds on the 99th percentile of its frames.
+constexpr double portsCached = 9;
 
 /// But no more than this many bytes, which is nearly four ports at 3840 x 2160: a large window holds fewer of its
 /// pictures and repaints its scenery more often, rather than let the heap follow it without end.
