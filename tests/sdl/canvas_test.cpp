@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <semaphore>
 #include <shared_mutex>
 #include <thread>
 
@@ -318,6 +319,23 @@ TEST(PictureCache, SpreadsUploadsOverFramesAndTakesTheSmallestFirst) {
     EXPECT_TRUE(cache.hasReady(tiles.back()));
     EXPECT_EQ(readyAfterAFrame(), 2);
     EXPECT_EQ(readyAfterAFrame(), 3);
+}
+
+TEST(Picture, AFramePaintsAWholePictureItselfRatherThanWaitForASlowPainter) {
+    const Window window = unseenWindow();
+    std::binary_semaphore painterMayGoOn{0};
+    std::atomic<int> paintings = 0;
+    Picture picture([&] {
+        if (paintings++ == 0) painterMayGoOn.acquire();
+        return disc(3);
+    });
+    std::jthread painter([job = picture.painting()] { job->attempt(); });
+    while (!picture.painting()->isBegun()) std::this_thread::yield();
+    picture.upload(window.renderer());
+    EXPECT_EQ(picture.painting(), nullptr);
+    EXPECT_EQ(paintings, 2);
+    EXPECT_GT(picture.bytes(), 0U);
+    painterMayGoOn.release();
 }
 
 TEST(PictureCache, UploadsAheadOnlyUntilItsTime) {

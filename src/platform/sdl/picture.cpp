@@ -1,5 +1,6 @@
 #include "platform/sdl/picture.h"
 
+#include <chrono>
 #include <utility>
 
 #include "platform/sdl/pixels.h"
@@ -23,6 +24,17 @@ Box placed(const Box& box, const Transform& transform) {
     return Shape{box, {transform.position, transform.scale}}.bounds();
 }
 
+/// Done where the picture is painted, so that its upload is a plain copy.
+Bitmap readyToUpload(Bitmap painted) {
+    Bitmap bitmap = cropped(painted);
+    swapRedAndBlue(bitmap);
+    return bitmap;
+}
+
+/// How long a frame waits for a painter to finish a whole picture before it paints its own. On a busy machine a
+/// painter, which gives way to every other thread, may be kept from it for tens of milliseconds.
+constexpr auto patience = std::chrono::milliseconds(1);
+
 SDL_Texture* newTexture(SDL_Renderer* renderer, Uint32 format, const Bitmap& bitmap) {
     SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
     require(texture != nullptr, "cannot make a texture");
@@ -39,12 +51,7 @@ Box Placement::partInSight() const {
 }
 
 Picture::Picture(std::function<Bitmap()> paint, std::optional<Box> shown)
-    : painting_(std::make_shared<Order<Bitmap>>([paint = std::move(paint)] {
-          // On the painter's thread, so that the upload is a plain copy.
-          Bitmap bitmap = cropped(paint());
-          swapRedAndBlue(bitmap);
-          return bitmap;
-      })),
+    : painting_(std::make_shared<Order<Bitmap>>([paint = std::move(paint)] { return readyToUpload(paint()); })),
       shown_(shown) {}
 
 std::size_t Picture::bytes() const {
@@ -74,7 +81,7 @@ void Picture::draw(SDL_Renderer* renderer, const Placement& placement) {
 
 void Picture::upload(SDL_Renderer* renderer) {
     if (!painting_) return;
-    Bitmap bitmap = std::move(std::exchange(painting_, nullptr)->product());
+    Bitmap bitmap = takePainted();
     if (bitmap.pixels.empty()) return;
     texture_.reset(newTexture(renderer, textureFormat, bitmap));
     // Premultiplied pixels filter without dark fringes, but SDL's software renderer cannot blend them, and it would
@@ -88,6 +95,13 @@ void Picture::upload(SDL_Renderer* renderer) {
     }
     SDL_UpdateTexture(texture_.get(), nullptr, bitmap.pixels.data(), bitmap.width * bytesPerPixel);
     bounds_ = boundsOf(bitmap);
+}
+
+Bitmap Picture::takePainted() {
+    const auto painting = std::exchange(painting_, nullptr);
+    // A picture without `shown` is drawn whole.
+    if (!shown_ && !painting->finishesWithin(patience)) return painting->makeAnother();
+    return std::move(painting->product());
 }
 
 void Picture::applyTint(const Tint& tint) {

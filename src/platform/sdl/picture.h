@@ -23,7 +23,9 @@ struct Placement {
 /// A bitmap that some thread paints, and that becomes a texture by the time it is first drawn.
 class Picture {
 public:
-    /// Given `shown`, only those of the bitmap's pixels are drawn; the ones around them serve filtering.
+    /// Given `shown`, only those of the bitmap's pixels are drawn; the ones around them serve filtering. A picture
+    /// without is drawn whole, and nothing stands in for it: if a painter is slow to finish it, the frame paints its
+    /// own.
     explicit Picture(std::function<Bitmap()> paint, std::optional<Box> shown = {});
 
     /// None once the picture has been uploaded.
@@ -38,6 +40,7 @@ public:
 
 private:
     void applyTint(const Tint& tint);
+    Bitmap takePainted();
 
     std::shared_ptr<Order<Bitmap>> painting_;
     std::optional<Box> shown_;

@@ -27,6 +27,11 @@ public:
         attempt();
         outcome_.get();
     }
+    /// Does the work, or waits for it for no longer than `patience`; answers whether it is done.
+    bool finishesWithin(std::chrono::microseconds patience) {
+        attempt();
+        return outcome_.wait_for(patience) == std::future_status::ready;
+    }
     bool isBegun() const { return begun_; }
     bool isDone() const { return outcome_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
 
@@ -40,15 +45,18 @@ private:
 template <class T>
 class Order : public Job {
 public:
-    explicit Order(std::function<T()> make) : Job([this, make = std::move(make)] { product_ = make(); }) {}
+    explicit Order(std::function<T()> make) : Job([this] { product_ = make_(); }), make_(std::move(make)) {}
 
     /// Finishes the job first.
     T& product() {
         finish();
         return product_;
     }
+    /// Makes one more on this thread, done or not: for a thread that may not wait for the one at the job.
+    T makeAnother() const { return make_(); }
 
 private:
+    std::function<T()> make_;
     T product_;
 };
 
