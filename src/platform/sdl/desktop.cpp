@@ -75,7 +75,7 @@ struct Desktop::Devices {
 
 Desktop::Desktop(const Artist& artist, const Synthesiser& synthesiser,
                  std::span<const Sound* const> soundsInOrderOfNeed, const Bitmap& icon) {
-    shareOneHeap();
+    arrangeHeaps();
     devices_ = std::make_unique<Devices>(artist, synthesiser, soundsInOrderOfNeed, icon);
 }
 

@@ -7,17 +7,18 @@
 
 namespace ember::sdl {
 
-// Left to itself, glibc lets every thread hoard what it has freed. With one heap for all, a bitmap's memory goes on to
-// the next texture, and the synthesiser's large buffers go back to the system. Blocks below the threshold that come and
-// go leave holes in the heap, which only `handBackFreedMemory` returns. Mapping pictures of 256 KB and over on their
-// own would return them at once, but the page faults and unmappings cost the main thread two milliseconds at the 99th
-// percentile of a fight's frames.
-void shareOneHeap() {
+// glibc gives each thread a heap of its own, and that is kept: the painters allocate all the time, in cairo and in the
+// pictures' own paths, and with one heap for all the thread that makes the frames waited for its lock, dozens of times
+// in a slow frame, and for tens of milliseconds on a busy machine, where a painter that held the lock was kept from a
+// core. A heap whose free top reaches the trim threshold gives it back at once. The holes that pictures leave further
+// down, only `handBackFreedMemory` returns. Mapping pictures of 256 KB and over on their own would return them at
+// once too, but unmapping them blocked the main thread for tens of milliseconds on a busy machine.
+void arrangeHeaps() {
 #ifdef __GLIBC__
     constexpr int largeBlock = 2 << 20;
-    mallopt(M_ARENA_MAX, 1);
+    constexpr int freeTopKept = 256 << 10;
     mallopt(M_MMAP_THRESHOLD, largeBlock);
-    mallopt(M_TRIM_THRESHOLD, largeBlock);
+    mallopt(M_TRIM_THRESHOLD, freeTopKept);
 #endif
 }
 

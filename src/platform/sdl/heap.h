@@ -2,11 +2,11 @@
 
 namespace ember::sdl {
 
-/// Has every thread allocate from one heap, and the largest blocks come straight from the system. This must precede the
-/// first thread.
-void shareOneHeap();
+/// Sets how the heap gives memory back to the system. Every thread allocates from a heap of its own, and the largest
+/// blocks come straight from the system. This must precede the first thread.
+void arrangeHeaps();
 
-/// Hands back the pages that the heap holds free between the blocks in use, such as those of the pictures that the
+/// Hands back the pages that the heaps hold free between the blocks in use, such as those of the pictures that the
 /// cache let go when the window shrank. It takes a few milliseconds.
 void handBackFreedMemory();
 
