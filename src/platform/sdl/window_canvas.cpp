@@ -10,11 +10,12 @@
 namespace ember::sdl {
 namespace {
 
-/// The cache holds as many pixels as this many ports: 33 MB at 1280 x 720. A fight needs scenery around the view at
-/// two scales, its own and the close-up's. Nine and a half ports put the peak of `make bench` at 197 to 202 MB, and
-/// showed a stand-in in as many frames, within the spread of one run to the next; with six ports, 22 MB, the peak fell
-/// by 15 to 21 MB, but repainting what the cache had let go put two milliseconds on the 99th percentile of its frames.
-constexpr double portsCached = 9;
+/// The cache holds as many pixels as this many ports: 22 MB at 1280 x 720. A fight needs scenery around the view at
+/// two scales, its own and the close-up's. Since each thread has a heap of its own, a frame no longer waits for the
+/// painters that repaint what the cache let go: six ports put the peak of `make bench` at 201 MB with a stand-in in
+/// 728 of its 8025 frames, against 203 MB and 684 frames with seven, and 207 to 210 MB and 637 to 657 frames with
+/// nine, all with a 99th percentile of 2.8 to 3.2 ms.
+constexpr double portsCached = 6;
 
 /// But no more than this many bytes, which is nearly four ports at 3840 x 2160: a large window holds fewer of its
 /// pictures and repaints its scenery more often, rather than let the heap follow it without end.
