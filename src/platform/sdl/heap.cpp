@@ -11,7 +11,7 @@ namespace ember::sdl {
 // pictures' own paths, and with one heap for all the thread that makes the frames waited for its lock, dozens of times
 // in a slow frame, and for tens of milliseconds on a busy machine, where a painter that held the lock was kept from a
 // core. A heap whose free top reaches the trim threshold gives it back at once. The holes that pictures leave further
-// down, only `handBackFreedMemory` returns. Mapping pictures of 256 KB and over on their own would return them at
+// down, only `handBackFreedMemory` returns. Mapping all blocks of 256 KB and over on their own would return pictures at
 // once too, but unmapping them blocked the main thread for tens of milliseconds on a busy machine.
 void arrangeHeaps() {
 #ifdef __GLIBC__

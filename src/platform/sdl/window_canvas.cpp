@@ -26,12 +26,13 @@ constexpr std::size_t largestCache = std::size_t{128} << 20;
 /// `make bench` that takes a tenth of a millisecond in the average fight frame.
 constexpr double portsUploadedAhead = 0.25;
 
-/// Freed memory is handed back to the system in the time after a frame is shown: the heap would otherwise keep it, and
-/// a window that has shrunk would keep what its larger size took. That is done after every frame in which the cache
-/// let go of pictures, and otherwise once in so many frames. New pictures mostly take their pages from elsewhere in the
-/// heap than those that the old ones freed, so after a frame that lets go of many (in `make bench`, one fight frame
-/// in eighty lets go of 13 MB), the process would grow by about as much until the next hand-back: waiting for it put
-/// the peak of `make bench` 3 to 4 MB higher. Once a second, instead of three times, put it 6 MB higher.
+/// Freed memory is handed back to the system in the time after a frame is shown: the heaps would otherwise keep it,
+/// and a window that has shrunk would keep what its larger size took. That is done after every frame in which the
+/// cache let go of pictures, and otherwise once in so many frames. New pictures mostly take their pages from elsewhere
+/// in the heaps than those that the old ones freed, so after a frame that lets go of many (in `make bench`, one fight
+/// frame in eighty lets go of 13 MB), the process would grow by about as much until the next hand-back: when all
+/// threads shared one heap, waiting for it put the peak of `make bench` 3 to 4 MB higher, and once a second, instead
+/// of three times, 6 MB higher. With a heap for each thread, handing back after every frame left the peak as it was.
 constexpr int framesBetweenHandingBack = roomSpeed / 3;
 
 constexpr int framesToSettle = roomSpeed / 4;
