@@ -17,8 +17,8 @@ namespace ember::sdl {
 namespace {
 
 /// Most frames take a few milliseconds of the step's 33, and the painters finish the pictures that the last one asked
-/// for in the time between. So this long before a step, what they have finished is uploaded, until this long before
-/// it is due.
+/// for in the time between. So this long before a step, the window is readied to be drawn in and what they have
+/// finished is uploaded, until this long before it is due.
 constexpr auto uploadLead = std::chrono::milliseconds(12);
 constexpr auto uploadReserve = std::chrono::milliseconds(2);
 
@@ -119,7 +119,7 @@ int Desktop::standInsShown() const {
 
 void Desktop::awaitStep(std::chrono::steady_clock::time_point due) {
     std::this_thread::sleep_until(due - uploadLead);
-    devices_->canvas.uploadPainted(due - uploadReserve);
+    devices_->canvas.prepare(due - uploadReserve);
     std::this_thread::sleep_until(due);
 }
 

@@ -45,4 +45,10 @@ void DrawList::render(SDL_Renderer* renderer) {
     SDL_RenderFlush(renderer);
 }
 
+void DrawList::clear(SDL_Renderer* renderer) {
+    useColor(renderer, {black});
+    SDL_RenderClear(renderer);
+    SDL_RenderFlush(renderer);
+}
+
 } // namespace ember::sdl

@@ -16,6 +16,11 @@ public:
     /// Draws it all over black, and empties the list.
     void render(SDL_Renderer* renderer);
 
+    /// Blacks out the frame to come before it is drawn. The first drawing after a present waits for the driver: Mesa's
+    /// software OpenGL asks the X server for the window's size, and the thread sleeps until the answer comes, which
+    /// on a busy machine can be milliseconds. Called in the time before a step, it takes that wait out of the frame.
+    static void clear(SDL_Renderer* renderer);
+
 private:
     struct Item {
         Picture* picture; ///< none to fill the clip

@@ -95,7 +95,8 @@ void WindowCanvas::idle() {
     framesSinceHandingBack_ = 0;
 }
 
-void WindowCanvas::uploadPainted(std::chrono::steady_clock::time_point until) {
+void WindowCanvas::prepare(std::chrono::steady_clock::time_point until) {
+    DrawList::clear(window_.renderer());
     cache_.uploadAhead(window_.renderer(), std::numeric_limits<std::size_t>::max(), until);
 }
 

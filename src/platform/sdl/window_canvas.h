@@ -18,9 +18,9 @@ public:
     void finish();
     /// For once the frame is on the screen, and before the next begins.
     void idle();
-    /// For the time just before the next frame: uploads what the last one asked for and the painters have finished
-    /// since, until the clock reaches `until`.
-    void uploadPainted(std::chrono::steady_clock::time_point until);
+    /// For the time just before the next frame: readies the window to be drawn in, and uploads what the last frame
+    /// asked for and the painters have finished since, until the clock reaches `until`.
+    void prepare(std::chrono::steady_clock::time_point until);
     /// How many tiles of the last frame were shown by a stand-in, while they were painted.
     int standInsShown() const { return standInsShown_; }
 
