@@ -12,6 +12,13 @@ unsigned spareCores() {
     return std::clamp(std::thread::hardware_concurrency(), 2U, 8U) - 1;
 }
 
+/// Each painter has a heap of its own, which holds what it painted until that is uploaded, and its free memory apart
+/// from the others'. Two painting ahead kept up as well as four in the tour of `make bench`, side by side: a stand-in
+/// showed in 716 and 720 of 8025 frames, against 725 and 732, and the peak was 197 and 198 MB, against 202 and 203.
+unsigned paintersAhead() {
+    return std::max(spareCores() / 3, 1U);
+}
+
 bool awaitsAPainter(const Picture& picture) {
     return picture.painting() && !picture.painting()->isBegun();
 }
@@ -23,8 +30,7 @@ bool isPainted(const Picture& picture) {
 
 } // namespace
 
-PictureCache::PictureCache(const Artist& artist)
-    : artist_(artist), urgent_(spareCores()), ahead_((spareCores() + 1) / 2) {}
+PictureCache::PictureCache(const Artist& artist) : artist_(artist), urgent_(spareCores()), ahead_(paintersAhead()) {}
 
 template <class Make>
 Picture& PictureCache::findOrAdd(const Subject& subject, Make make) {
