@@ -276,6 +276,7 @@ TEST_P(CanvasTest, LeavesTheBarsBlackAndRepaintsOnlyOnceAResizeIsOver) {
     }
     EXPECT_EQ(artist.pixelsPainted, painted);
     for (int frame = 0; frame < roomSpeed; ++frame) drawIn(port, flag, {{100, 100}});
+    drawSettled(port, flag, {{100, 100}}); // a painter may still be at the new size, while a stand-in shows
     EXPECT_EQ(artist.pixelsPainted, painted + painted / 4);
 
     drawIn(port, strip, {{-10, 360}, {100, 200}});
