@@ -12,9 +12,10 @@ namespace {
 
 /// The cache holds as many pixels as this many ports: 22 MB at 1280 x 720. A fight needs scenery around the view at
 /// two scales, its own and the close-up's. Since each thread has a heap of its own, a frame no longer waits for the
-/// painters that repaint what the cache let go. Six ports put the peak of a quiet `make bench` at 201 to 204 MB, with a
-/// stand-in in 728 to 763 of its 8025 frames. Seven put it at 203 MB with 684, nine at 207 to 210 MB with 637 to 657,
-/// all with a 99th percentile of 2.8 to 3.7 ms. Five peaked as high as six, with a stand-in in 894 frames.
+/// painters that repaint what the cache let go. With four painters ahead, six ports put the peak of a quiet
+/// `make bench` at 201 to 204 MB, with a stand-in in 728 to 763 of its 8025 frames. Seven put it at 203 MB with 684,
+/// nine at 207 to 210 MB with 637 to 657, all with a 99th percentile of 2.8 to 3.7 ms. Five peaked as high as six, with
+/// a stand-in in 894 frames. With two painters ahead, six ports peaked at 197 to 198 MB.
 constexpr double portsCached = 6;
 
 /// But no more than this many bytes, which is nearly four ports at 3840 x 2160: a large window holds fewer of its
