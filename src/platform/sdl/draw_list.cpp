@@ -11,6 +11,11 @@ void useColor(SDL_Renderer* renderer, const Tint& tint) {
     SDL_SetRenderDrawColor(renderer, tint.blend.red, tint.blend.green, tint.blend.blue, faded(255, tint.alpha));
 }
 
+void clearToBlack(SDL_Renderer* renderer) {
+    useColor(renderer, {black});
+    SDL_RenderClear(renderer);
+}
+
 } // namespace
 
 void DrawList::add(Picture& picture, const Placement& placement) {
@@ -29,8 +34,7 @@ void DrawList::render(SDL_Renderer* renderer) {
     }
 
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    useColor(renderer, {black});
-    SDL_RenderClear(renderer);
+    clearToBlack(renderer);
     for (const auto& [picture, placement] : items) {
         const SDL_Rect clip = toRect(placement.clip);
         SDL_RenderSetClipRect(renderer, &clip);
@@ -45,9 +49,8 @@ void DrawList::render(SDL_Renderer* renderer) {
     SDL_RenderFlush(renderer);
 }
 
-void DrawList::clear(SDL_Renderer* renderer) {
-    useColor(renderer, {black});
-    SDL_RenderClear(renderer);
+void DrawList::blackOut(SDL_Renderer* renderer) {
+    clearToBlack(renderer);
     SDL_RenderFlush(renderer);
 }
 

@@ -19,7 +19,7 @@ public:
     /// Blacks out the frame to come before it is drawn. The first drawing after a present waits for the driver: Mesa's
     /// software OpenGL asks the X server for the window's size, and the thread sleeps until the answer comes, which
     /// on a busy machine can be milliseconds. Called in the time before a step, it takes that wait out of the frame.
-    static void clear(SDL_Renderer* renderer);
+    static void blackOut(SDL_Renderer* renderer);
 
 private:
     struct Item {

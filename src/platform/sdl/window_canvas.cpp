@@ -97,7 +97,7 @@ void WindowCanvas::idle() {
 }
 
 void WindowCanvas::prepare(std::chrono::steady_clock::time_point until) {
-    DrawList::clear(window_.renderer());
+    DrawList::blackOut(window_.renderer());
     cache_.uploadAhead(window_.renderer(), std::numeric_limits<std::size_t>::max(), until);
 }
 
