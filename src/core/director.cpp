@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "core/effects.h"
 #include "core/heads_up_display.h"
 #include "core/states/computer_states.h"
 #include "core/states/player_states.h"
+#include "platform/viewport.h"
 
 namespace ember {
 namespace {
@@ -17,6 +19,10 @@ constexpr double tournamentTopUp = 14;
 constexpr int voicePriority = 0;
 
 } // namespace
+
+Director::Director(Room& room) : Object(room, objCamara) {
+    room.sharpestView = closeView;
+}
 
 void Director::armMatchEnd() {
     arm(DirectorTimer::MatchEnd, seconds(5));
@@ -46,6 +52,11 @@ void Director::onStep() {
     if (global.round3) runIntro(soundFinalRound);
     if (room.id == RoomId::Fight_Practice && computer().hp < fullHealth) computer().hp += 1;
     judgeKnockOut();
+}
+
+/// A close-up's first frame shows its speed lines whole.
+void Director::onDraw(Pen& pen) const {
+    SpecialWall::expect(pen, visibleThroughPort(Box::sized({}, closeView)));
 }
 
 void Director::onDrawScreen(Pen& pen) const {

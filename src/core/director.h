@@ -11,7 +11,8 @@ inline constexpr int tournamentLength = 13;
 /// Runs the match around the two fighters: round intro, camera, knock-out, heads-up display and what comes after.
 class Director : public Object {
 public:
-    explicit Director(Room& room) : Object(room, objCamara) {}
+    /// Pictures are painted for the close-up, the room's narrowest view.
+    explicit Director(Room& room);
 
     WorldMode special = WorldMode::Intro;
     Real transparence; ///< the banners' opacity, which also times the round intro
@@ -33,6 +34,7 @@ protected:
     void onStep() override;
     /// The frame shows the world mode that this step has left, also when a fighter changed it after `onStep`.
     void onEndStep() override { aimCamera(); }
+    void onDraw(Pen& pen) const override;
     void onDrawScreen(Pen& pen) const override;
 
 private:

@@ -23,6 +23,12 @@ const SpriteRef sClash = "sClash";
 /// Over the auras, so that a hit always shows.
 constexpr int sparkDepth = foremost - 1;
 
+/// How much the speed lines are enlarged to fill a view.
+double growthToFill(const Box& seen) {
+    const Box& extent = sSpecialWall->extent;
+    return std::max({1.0, seen.width() / extent.width(), seen.height() / extent.height()});
+}
+
 Instance& showOnce(Room& room, const Kind& kind, Vec at, SpriteRef sprite, double framesPerStep = 1) {
     auto& effect = room.create<OneShot>(kind, at, sprite, framesPerStep);
     effect.depth = sparkDepth;
@@ -124,13 +130,18 @@ void SpecialWall::onStep() {
     }
 }
 
+void SpecialWall::expect(Pen& pen, const Box& seen) {
+    const double grow = growthToFill(seen);
+    pen.expect(sSpecialWall, {grow, grow});
+}
+
 /// Its lines fill the whole close-up, also one that has moved off the wall, as an overhead leap's does. In the wide
 /// view of the fight the wall is on its way out, and shows nothing.
 void SpecialWall::onDraw(Pen& pen) const {
     if (sprite == nullptr || directorOf(room).special == WorldMode::Fight) return;
     const Box seen = room.visibleArea();
     const Box& extent = sprite->extent;
-    const double grow = std::max({1.0, seen.width() / extent.width(), seen.height() / extent.height()});
+    const double grow = growthToFill(seen);
     // As near its own place as it can be drawn with no edge in sight.
     const auto hold = [grow](double at, double low, double high, double seenLow, double seenHigh) {
         return std::clamp(at, seenHigh - high * grow, seenLow - low * grow);

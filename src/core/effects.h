@@ -57,6 +57,9 @@ public:
 
     SpecialWall(Room& room, Vec at, int atDepth);
 
+    /// That the lines will show in a close-up that shows `seen`.
+    static void expect(Pen& pen, const Box& seen);
+
 protected:
     void onStep() override;
     void onDraw(Pen& pen) const override;

@@ -28,11 +28,12 @@ public:
     virtual ~Canvas() = default;
 
     /// Until the next call, coordinates are such that `visible` fills the port. It always has the port's proportions.
-    virtual void look(const Box& visible) = 0;
-    /// The drawings that follow, up to the next call, are those of one instance, which keeps its `drawer` number for
-    /// life, of the room that has `room` for its number. A canvas may then show a sprite that is not ready yet by what
-    /// the same drawing showed in the last frame, or a frame late.
-    virtual void drawingsOf(std::uint64_t /*room*/, std::uint64_t /*drawer*/) {}
+    /// A room that zooms in and out shows no narrower view than `sharpest` wide: a canvas may paint its pictures for
+    /// that view, and draw them smaller in the wider ones, so that a change of view needs no picture painted anew.
+    virtual void look(const Box& visible, double sharpest) = 0;
+    /// Every picture of `sprite`, at this enlargement, may show at any moment and anywhere. A canvas may paint them
+    /// ahead of need, and keep them for as long as every frame says so again.
+    virtual void expect(const Sprite& /*sprite*/, Vec /*scale*/) {}
     /// `picture` counts from 0 to below `frames * picturesPerFrame`.
     virtual void drawSprite(const Sprite& sprite, int picture, const Transform& transform, const Tint& tint) = 0;
     /// One line of text, from its top-left corner.

@@ -30,6 +30,11 @@ public:
     /// Draws nothing for no sprite. A frame index beyond the last frame wraps.
     void sprite(const Sprite* sprite, Real frame, const Transform& transform, const Tint& tint = {});
 
+    /// That every picture of the sprite, at this enlargement, may show at any moment.
+    void expect(const Sprite* sprite, Vec scale) {
+        if (sprite != nullptr) canvas_.expect(*sprite, scale);
+    }
+
     void setColor(Color color) { style_.color = color; }
     void setFont(const Font& font) { style_.font = &font; }
     /// From its top-left corner, in the current font; "#" breaks the line.

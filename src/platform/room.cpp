@@ -171,17 +171,13 @@ void Room::draw(Canvas& canvas, Pen& pen, const Sprite* background) const {
     std::ranges::sort(backToFront, std::greater{},
                       [](const Instance* instance) { return std::pair(instance->depth, instance->serial_); });
 
-    canvas.look(visibleArea());
+    const Box visible = visibleArea();
+    canvas.look(visible, sharpestView ? visibleThroughPort(Box::sized({}, *sharpestView)).width() : visible.width());
     pen.sprite(background, 0, {});
-    for (const Instance* instance : backToFront) {
-        canvas.drawingsOf(number, instance->serial_ * 2 + 2); // 0 is the drawings of no instance
-        instance->onDraw(pen);
-    }
-    canvas.look(visibleScreen());
-    for (const Instance* instance : backToFront) {
-        canvas.drawingsOf(number, instance->serial_ * 2 + 3);
-        instance->onDrawScreen(pen);
-    }
+    for (const Instance* instance : backToFront) instance->onDraw(pen);
+    const Box screen = visibleScreen();
+    canvas.look(screen, screen.width());
+    for (const Instance* instance : backToFront) instance->onDrawScreen(pen);
 }
 
 } // namespace ember

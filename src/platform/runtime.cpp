@@ -37,7 +37,7 @@ void Runtime::step() {
 void Runtime::draw(Canvas& canvas) {
     Pen pen(canvas, textStyle_);
     if (adverts.covering()) {
-        canvas.look(Box::sized({}, portSize));
+        canvas.look(Box::sized({}, portSize), portSize.x);
         adverts.draw(pen);
     } else if (room_) {
         room_->draw(canvas, pen, background(room_->id));

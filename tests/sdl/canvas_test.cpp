@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <semaphore>
+#include <set>
 #include <shared_mutex>
 #include <thread>
 
@@ -40,8 +41,12 @@ std::uint32_t sceneryAt(int x, int y) {
 
 class PlainArtist : public Artist {
 public:
-    Bitmap paint(const Sprite& sprite, double, double scale, const Box& part) const override {
+    Bitmap paint(const Sprite& sprite, double frame, double scale, const Box& part) const override {
         const std::shared_lock permission(brushes);
+        {
+            const std::scoped_lock record(scalesGuard);
+            scalesPainted.insert(scale);
+        }
         const Box area = part.scaled(scale).grown({-tolerance, -tolerance});
         Bitmap bitmap{int(std::floor(area.left)), int(std::floor(area.top))};
         bitmap.width = int(std::ceil(area.right)) - bitmap.left;
@@ -49,7 +54,7 @@ public:
         for (int y = bitmap.top; y < bitmap.top + bitmap.height; ++y) {
             for (int x = bitmap.left; x < bitmap.left + bitmap.width; ++x) {
                 const Vec point = Vec{x + 0.5, y + 0.5} * (1 / scale);
-                bitmap.pixels.push_back(&sprite == &scenery ? sceneryAt(x, y) : colorAt(sprite, point));
+                bitmap.pixels.push_back(&sprite == &scenery ? sceneryAt(x, y) : colorAt(sprite, point, frame));
             }
         }
         pixelsPainted += bitmap.pixels.size();
@@ -61,17 +66,37 @@ public:
         return {0, 0, side, side, std::vector<std::uint32_t>(std::size_t(side) * side, 0xffffffff)};
     }
 
+    /// Keeps every painter, and the frame that paints for itself, waiting for a while.
+    std::jthread holdUpPainting(std::chrono::milliseconds time) const {
+        const auto held = std::make_shared<std::binary_semaphore>(0);
+        std::jthread holder([this, held, time] {
+            const std::scoped_lock noPainting(brushes);
+            held->release();
+            std::this_thread::sleep_for(time);
+        });
+        held->acquire();
+        return holder;
+    }
+    std::set<double> paintedScales() const {
+        const std::scoped_lock record(scalesGuard);
+        return scalesPainted;
+    }
+
     mutable std::atomic<std::size_t> pixelsPainted = 0;
     mutable std::shared_mutex brushes; ///< nothing is painted while a test holds it
 
 private:
-    static std::uint32_t colorAt(const Sprite& sprite, Vec point) {
-        if (sprite.name == "haze") return 0x80808080;
+    /// Each picture of the haze is a shade darker than the one before.
+    static std::uint32_t colorAt(const Sprite& sprite, Vec point, double frame) {
+        if (sprite.name == "haze") return 0x80808080 - (static_cast<std::uint32_t>(frame) << 9);
         if (sprite.name == "strip") return sprite.extent.contains(point) ? blue : 0;
         if (!Box{0, -10, 40, 10}.contains(point)) return 0;
         if (sprite.name == "furled") return blue;
         return point.y < 0 ? red : green;
     }
+
+    mutable std::mutex scalesGuard;
+    mutable std::set<double> scalesPainted;
 };
 
 class CanvasTest : public testing::TestWithParam<std::string> {
@@ -87,20 +112,14 @@ protected:
         drawing();
         canvas.finish();
     }
-    void drawIn(const Box& view, const Sprite& sprite, const Transform& transform = {}, int picture = 0) {
+    /// In a room whose sharpest view is `sharpest` wide; by default, the view's own.
+    void drawIn(const Box& view, const Sprite& sprite, const Transform& transform = {}, int picture = 0,
+                double sharpest = 0) {
         draw([&] {
-            canvas.look(view);
+            canvas.look(view, sharpest > 0 ? sharpest : view.width());
             canvas.drawSprite(sprite, picture, transform, {});
         });
-    }
-    /// Draws the same frame again until no stand-in shows in it.
-    void drawSettled(const Box& view, const Sprite& sprite, const Transform& transform = {}) {
-        drawIn(view, sprite, transform);
-        for (int frame = 0; frame < 1000 && canvas.standInsShown() > 0; ++frame) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            drawIn(view, sprite, transform);
-        }
-        ASSERT_EQ(canvas.standInsShown(), 0);
+        ASSERT_EQ(canvas.unshown(), 0);
     }
     std::vector<std::uint32_t> read(const Box& area) const {
         const SDL_Rect rect = toRect(area);
@@ -136,7 +155,7 @@ TEST_P(CanvasTest, MirrorsAndTurnsAboutTheOrigin) {
                                                     {{1, 1}, 90}, {{-1, 1}, 30}, {{2, 2}, -135}};
     for (const auto& [scale, angle] : poses) {
         const Transform transform{{200, 150}, scale, angle};
-        drawSettled({0, 0, 640, 360}, flag, transform);
+        drawIn({0, 0, 640, 360}, flag, transform);
         const auto shownAt = [&](Vec local) { return at(transform.apply(local) * 2); };
         SCOPED_TRACE(testing::Message() << scale.x << ' ' << scale.y << ' ' << angle);
         EXPECT_EQ(shownAt({38, -8}), red);
@@ -170,69 +189,68 @@ TEST_P(CanvasTest, ShowsTiledSceneryPixelForPixelWhereverTheViewIs) {
     }
 }
 
-TEST_P(CanvasTest, AFirstCloseUpWaitsForNoPainterAndShowsNoSeam) {
-    drawIn(fightView, wideHaze);
+TEST_P(CanvasTest, AZoomingRoomIsDrawnFromPicturesPaintedForItsSharpestViewWithNoSeam) {
+    const double sharpest = closeUp.width();
+    drawIn(fightView, wideHaze, {}, 0, sharpest);
     EXPECT_TRUE(isEven(port));
-    const std::scoped_lock noPainting(artist.brushes);
-    drawIn(closeUp, wideHaze);
+    // The close-up lies within the wider view, whose pictures it shows at their own size.
+    drawIn(closeUp, scenery, {}, 0, sharpest);
+    drawIn(fightView, scenery, {}, 0, sharpest);
+    drawIn(closeUp, wideHaze, {}, 0, sharpest);
     EXPECT_TRUE(isEven(port));
+    drawIn(closeUp, scenery, {}, 0, sharpest);
+    const SDL_Point corner{int(std::lround(closeUp.left * 1280 / sharpest)),
+                           int(std::lround(closeUp.top * 1280 / sharpest))};
+    EXPECT_EQ(at({700, 400}), sceneryAt(corner.x + 700, corner.y + 400));
+    EXPECT_EQ(artist.paintedScales(), std::set<double>{float(1280 / sharpest)});
 }
 
-TEST_P(CanvasTest, ASmallPictureAtANewScaleWaitsForNoPainter) {
-    drawSettled({0, 0, 640, 360}, flag, {{200, 150}});
-    const std::scoped_lock noPainting(artist.brushes);
-    drawIn({0, 0, 512, 288}, flag, {{200, 150}});
-    EXPECT_GT(canvas.standInsShown(), 0);
-    EXPECT_EQ(at(Vec{230, 145} * 2.5), red);
-    EXPECT_EQ(at(Vec{230, 155} * 2.5), green);
-}
-
-TEST_P(CanvasTest, AnAnimationShowsAnEarlierPictureWhileItsNextIsPainted) {
-    const Box view = Box::sized({}, fightView.size());
-    drawSettled(view, haze);
-    const std::scoped_lock noPainting(artist.brushes);
-    drawIn(view, haze, {}, 3);
-    EXPECT_GT(canvas.standInsShown(), 0);
-    EXPECT_TRUE(isEven({0, 0, 600, 600}));
-}
-
-TEST_P(CanvasTest, AnInstanceShowsWhatItDidBeforeWhileItsNextPoseIsPaintedAndANewOneComesAFrameLate) {
+TEST_P(CanvasTest, AFrameWaitsForEachPictureThatIsNotPaintedYetAndShowsItsOwn) {
     const Box view{0, 0, 640, 360};
-    const auto drawAs = [&](std::uint64_t room, const std::vector<std::pair<std::uint64_t, const Sprite*>>& drawers) {
-        draw([&] {
-            canvas.look(view);
-            for (const auto& [drawer, sprite] : drawers) {
-                canvas.drawingsOf(room, drawer);
-                canvas.drawSprite(strip, 0, {{100, 100}}, {}); // each drawing stands in for its own
-                canvas.drawSprite(*sprite, 0, {{200, double(150 + drawer * 40)}}, {});
-            }
-        });
+    drawIn(view, flag, {{200, 150}});
+    drawIn(view, haze, {}, 0);
+    const std::uint32_t firstHaze = at({10, 10});
+    struct Case {
+        const char* what;
+        Box view;
+        const Sprite* sprite;
+        int picture;
+        Vec checked;
+        std::uint32_t expected;
     };
-    for (int frame = 0; frame < 1000 && (frame == 0 || canvas.standInsShown() > 0); ++frame) drawAs(1, {{1, &flag}});
-    {
-        const std::scoped_lock noPainting(artist.brushes);
-        drawAs(1, {{1, &furled}, {2, &furled}});
-        EXPECT_EQ(canvas.standInsShown(), 2);
-        EXPECT_EQ(at(Vec{230, 185} * 2), red);   // the flag as it was
-        EXPECT_EQ(at(Vec{230, 225} * 2), unlit); // not yet
-        EXPECT_EQ(at(Vec{110, 100} * 2), blue);
+    const std::vector<Case> cases{
+        {"another pose", view, &furled, 0, Vec{230, 145} * 2, blue},
+        {"a new scale", {0, 0, 512, 288}, &flag, 0, Vec{230, 145} * 2.5, red},
+        {"the next picture of an animation", view, &haze, 3, {10, 10}, firstHaze - (3 << 9)},
+        {"a sprite that nothing drew before", view, &banner, 0, Vec{230, 155} * 2, green},
+    };
+    for (const Case& next : cases) {
+        SCOPED_TRACE(next.what);
+        const std::jthread slowPainters = artist.holdUpPainting(std::chrono::milliseconds(30));
+        drawIn(next.view, *next.sprite, {next.sprite == &haze ? Vec{} : Vec{200, 150}}, next.picture);
+        EXPECT_TRUE(canvas.waited());
+        EXPECT_EQ(at(next.checked), next.expected);
     }
-    for (int frame = 0; frame < 1000 && at(Vec{230, 225} * 2) != blue; ++frame) drawAs(1, {{1, &furled}, {2, &furled}});
-    // The painting may have ended between the two drawings of that frame; in the next, both show it.
-    drawAs(1, {{1, &furled}, {2, &furled}});
-    EXPECT_EQ(at(Vec{230, 185} * 2), blue);
-    EXPECT_EQ(at(Vec{230, 225} * 2), blue);
-
-    // In a room's first frame, nothing is there to stand in, and whatever is new is waited for.
-    drawAs(2, {{1, &banner}});
-    EXPECT_EQ(at(Vec{230, 185} * 2), red);
 }
 
-TEST_P(CanvasTest, AStandInGivesWayToTheCrispPicture) {
-    drawIn(fightView, scenery);
-    const auto isCrisp = [&] { return at({700, 400}) == sceneryAt(933 + 700, 1147 + 400); };
-    for (int frame = 0; frame < 1000 && !isCrisp(); ++frame) drawIn(closeUp, scenery);
-    EXPECT_TRUE(isCrisp());
+TEST_P(CanvasTest, PaintsWhatARoomExpectsAheadAndKeepsIt) {
+    draw([&] {
+        canvas.look(port, port.width());
+        canvas.expect(haze, {1, 1});
+    });
+    for (int frame = 0; frame < 1000 && artist.pixelsPainted < std::size_t{20} * 300 * 300; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        draw([&] {
+            canvas.look(port, port.width());
+            canvas.expect(haze, {1, 1});
+        });
+    }
+    const std::size_t painted = artist.pixelsPainted;
+    for (int picture = 0; picture < haze.frames; ++picture) {
+        drawIn(port, haze, {}, picture);
+        EXPECT_FALSE(canvas.waited()) << picture;
+    }
+    EXPECT_EQ(artist.pixelsPainted, painted);
 }
 
 TEST_P(CanvasTest, WhoeverTheViewFollowsHoldsStill) {
@@ -240,7 +258,7 @@ TEST_P(CanvasTest, WhoeverTheViewFollowsHoldsStill) {
     std::vector<std::uint32_t> first;
     for (int frame = 0; frame < roomSpeed; ++frame) {
         const Vec place{700 + frame * 1.37, 500 - frame * 0.61};
-        drawSettled(Box::around(place, {480, 270}), flag, {place});
+        drawIn(Box::around(place, {480, 270}), flag, {place});
         if (frame == roomSpeed / 2) first = read({450, 300, 600, 400});
         ASSERT_TRUE(first.empty() || first == read({450, 300, 600, 400})) << frame;
     }
@@ -257,7 +275,7 @@ TEST_P(CanvasTest, AStretchedStripKeepsHardEndsAndItsSmallPicture) {
 
 TEST_P(CanvasTest, DrawsTextAndSmoothCircles) {
     draw([&] {
-        canvas.look({0, 0, 320, 180});
+        canvas.look({0, 0, 320, 180}, 320);
         canvas.drawLine("abc", {10, 10}, {"plain", 1, 1}, {255, 0, 0});
         canvas.fillCircle({100, 100}, 10, {{0, 0, 255}});
     });
@@ -276,7 +294,6 @@ TEST_P(CanvasTest, LeavesTheBarsBlackAndRepaintsOnlyOnceAResizeIsOver) {
     }
     EXPECT_EQ(artist.pixelsPainted, painted);
     for (int frame = 0; frame < roomSpeed; ++frame) drawIn(port, flag, {{100, 100}});
-    drawSettled(port, flag, {{100, 100}}); // a painter may still be at the new size, while a stand-in shows
     EXPECT_EQ(artist.pixelsPainted, painted + painted / 4);
 
     drawIn(port, strip, {{-10, 360}, {100, 200}});

@@ -74,7 +74,7 @@ public:
         Tint tint;
     };
 
-    void look(const Box& visible) override { views.push_back(visible); }
+    void look(const Box& visible, double /*sharpest*/) override { views.push_back(visible); }
     void drawSprite(const Sprite& sprite, int picture, const Transform& transform, const Tint& tint) override {
         sprites.push_back({&sprite, picture, transform, tint});
     }

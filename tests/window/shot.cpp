@@ -27,7 +27,7 @@ class StudioCanvas : public Canvas {
 public:
     StudioCanvas(cairo_t* cr, const art::Studio& studio) : cr_(cr), studio_(studio) {}
 
-    void look(const Box& visible) override {
+    void look(const Box& visible, double /*sharpest*/) override {
         cairo_identity_matrix(cr_);
         cairo_scale(cr_, portSize.x / visible.width(), portSize.y / visible.height());
         cairo_translate(cr_, -visible.left, -visible.top);

@@ -24,6 +24,8 @@ struct TourFigures {
     Milliseconds frameMax;  ///< neither counts a room's first frame
     Milliseconds fightLoad; ///< the slowest, from the press on the start button until the fight is presented
     double peakMegabytes;   ///< the process's, so the tour must be the first thing that it does
+    int framesInexact = 0;  ///< fight frames in which a picture did not reach the window as painted for that step
+    int framesWaited = 0;   ///< fight frames that waited for a picture to be painted
 };
 
 /// Plays every bout in a window at the game's own pace, from a cold cache, and then again to see that memory is level.

@@ -24,6 +24,8 @@ void printTour() {
     print("frame_max_ms", figures.frameMax.count(), 2);
     print("fight_load_ms", figures.fightLoad.count());
     print("peak_memory_mb", figures.peakMegabytes);
+    print("frames_inexact", figures.framesInexact);
+    print("frames_waited", figures.framesWaited);
 }
 
 constexpr std::array<std::string_view, 4> groups{"start", "tour", "steps", "paint"};

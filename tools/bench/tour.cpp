@@ -35,8 +35,8 @@ public:
 
     bool paced = true;
     std::vector<Milliseconds> fightFrames;
-    int framesShown = 0;
-    int framesWithStandIns = 0; ///< in which a picture that was still being painted showed as another
+    int framesInexact = 0;
+    int framesWaited = 0;
     std::vector<Milliseconds> loads;
 
 private:
@@ -66,14 +66,20 @@ private:
     }
 
     void fight() {
-        while (directorOf(game_.room()).special == WorldMode::Intro) fightFrames.push_back(showFrame());
+        while (directorOf(game_.room()).special == WorldMode::Intro) showFightFrame();
         for (int step = 0; step < Brawl::length; ++step) {
             brawl_.fight(step);
-            fightFrames.push_back(showFrame());
+            showFightFrame();
         }
         brawl_.letGo();
         fighterOf(game_.room(), computerSide).hp = 0;
-        for (int step = 0; step < seconds(2); ++step) fightFrames.push_back(showFrame());
+        for (int step = 0; step < seconds(2); ++step) showFightFrame();
+    }
+
+    void showFightFrame() {
+        fightFrames.push_back(showFrame());
+        if (cabinet_.desktop().picturesUnshown() > 0) ++framesInexact;
+        if (cabinet_.desktop().frameWaited()) ++framesWaited;
     }
 
     void wait(int steps) {
@@ -91,8 +97,6 @@ private:
             game_.draw(canvas);
         });
         const auto composed = Stopwatch::now();
-        ++framesShown;
-        if (cabinet_.desktop().standInsShown() > 0) ++framesWithStandIns;
         cabinet_.desktop().present();
         return composed - began;
     }
@@ -113,10 +117,12 @@ TourFigures tour() {
     std::vector<Milliseconds> frames = tourist.fightFrames;
     std::ranges::sort(frames);
     TourFigures figures{frames[frames.size() * 99 / 100], frames.back(), std::ranges::max(tourist.loads)};
+    figures.framesInexact = tourist.framesInexact;
+    figures.framesWaited = tourist.framesWaited;
 
-    std::cerr << "The median fight frame took " << frames[frames.size() / 2].count() << " ms.\n";
-    std::cerr << "Peak memory after the first thirteen: " << peakMegabytes() << " MB. A stand-in showed in "
-              << tourist.framesWithStandIns << " of their " << tourist.framesShown << " frames.\n";
+    std::cerr << "The median fight frame took " << frames[frames.size() / 2].count() << " ms, of " << frames.size()
+              << ".\n";
+    std::cerr << "Peak memory after the first thirteen: " << peakMegabytes() << " MB.\n";
     tourist.paced = false;
     for (const Bout& bout : allBouts()) tourist.play(bout);
     figures.peakMegabytes = peakMegabytes();

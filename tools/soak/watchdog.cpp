@@ -68,8 +68,8 @@ void Watchdog::note(std::initializer_list<double> numbers) {
     }
 }
 
-void Watchdog::look(const Box& visible) {
-    note({visible.left, visible.top, visible.right, visible.bottom});
+void Watchdog::look(const Box& visible, double sharpest) {
+    note({visible.left, visible.top, visible.right, visible.bottom, sharpest});
 }
 
 void Watchdog::drawSprite(const Sprite& sprite, int picture, const Transform& transform, const Tint& tint) {
@@ -85,7 +85,7 @@ void Watchdog::drawLine(std::string_view line, Vec corner, const Font& /*font*/,
 }
 
 void Watchdog::fillBox(const Box& box, const Tint& /*tint*/) {
-    look(box);
+    note({box.left, box.top, box.right, box.bottom});
 }
 
 void Watchdog::fillCircle(Vec centre, double radius, const Tint& /*tint*/) {

@@ -27,7 +27,7 @@ private:
     void inspectFighter(const Fighter& fighter, Streak& astray);
     void note(std::initializer_list<double> numbers);
 
-    void look(const Box& visible) override;
+    void look(const Box& visible, double sharpest) override;
     void drawSprite(const Sprite& sprite, int picture, const Transform& transform, const Tint& tint) override;
     void drawLine(std::string_view line, Vec corner, const Font& font, Color color) override;
     void fillBox(const Box& box, const Tint& tint) override;

@@ -113,8 +113,12 @@ void Desktop::compose(const Frame& frame) {
     devices_->canvas.finish();
 }
 
-int Desktop::standInsShown() const {
-    return devices_->canvas.standInsShown();
+bool Desktop::frameWaited() const {
+    return devices_->canvas.waited();
+}
+
+int Desktop::picturesUnshown() const {
+    return devices_->canvas.unshown();
 }
 
 void Desktop::awaitStep(std::chrono::steady_clock::time_point due) {

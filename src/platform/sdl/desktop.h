@@ -37,8 +37,10 @@ public:
     /// uploaded, which the next frame would otherwise do as it draws.
     void awaitStep(std::chrono::steady_clock::time_point due);
 
-    /// How many of the last frame's tiles were shown by a stand-in while they were painted.
-    int standInsShown() const;
+    /// Whether the last frame waited for a picture to be painted.
+    bool frameWaited() const;
+    /// How many of the last frame's pictures did not reach the window as painted for it.
+    int picturesUnshown() const;
 
 private:
     struct Devices;

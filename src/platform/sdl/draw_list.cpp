@@ -26,11 +26,15 @@ void DrawList::addFill(const Box& pixels, const Tint& tint) {
     if (!pixels.empty()) items_.push_back({nullptr, {.tint = tint, .clip = pixels}});
 }
 
-void DrawList::render(SDL_Renderer* renderer) {
+DrawList::Outcome DrawList::render(SDL_Renderer* renderer) {
     const std::vector<Item> items = std::exchange(items_, {});
+    Outcome outcome;
     // Better to paint than to wait for the painters.
     for (const Item& item : items) {
-        if (item.picture && item.picture->painting()) item.picture->painting()->attempt();
+        const auto& painting = item.picture ? item.picture->painting() : nullptr;
+        if (!painting || painting->isDone()) continue;
+        outcome.waited = true;
+        painting->attempt();
     }
 
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
@@ -39,7 +43,7 @@ void DrawList::render(SDL_Renderer* renderer) {
         const SDL_Rect clip = toRect(placement.clip);
         SDL_RenderSetClipRect(renderer, &clip);
         if (picture) {
-            picture->draw(renderer, placement);
+            if (!picture->draw(renderer, placement)) ++outcome.unshown;
         } else {
             useColor(renderer, placement.tint);
             SDL_RenderFillRect(renderer, &clip);
@@ -47,6 +51,7 @@ void DrawList::render(SDL_Renderer* renderer) {
     }
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_RenderFlush(renderer);
+    return outcome;
 }
 
 void DrawList::blackOut(SDL_Renderer* renderer) {

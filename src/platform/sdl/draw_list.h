@@ -7,14 +7,19 @@
 namespace ember::sdl {
 
 /// One frame's drawing, back to front. It is held back until the frame is complete, so that all the pictures that are
-/// new in it are painted side by side.
+/// new in it are painted side by side, and it waits for them.
 class DrawList {
 public:
     void add(Picture& picture, const Placement& placement);
     void addFill(const Box& pixels, const Tint& tint);
 
-    /// Draws it all over black, and empties the list.
-    void render(SDL_Renderer* renderer);
+    struct Outcome {
+        bool waited = false; ///< for a picture that was not painted yet
+        int unshown = 0;     ///< pictures that did not reach the window as painted
+    };
+
+    /// Draws it all over black, each picture as it is painted, and empties the list.
+    Outcome render(SDL_Renderer* renderer);
 
     /// Blacks out the frame to come before it is drawn. The first drawing after a present waits for the driver: Mesa's
     /// software OpenGL asks the X server for the window's size, and the thread sleeps until the answer comes, which

@@ -31,8 +31,9 @@ Bitmap readyToUpload(Bitmap painted) {
     return bitmap;
 }
 
-/// How long a frame waits for a painter to finish a whole picture before it paints its own. On a busy machine a
-/// painter, which gives way to every other thread, may be kept from it for tens of milliseconds.
+/// How long a frame waits for a painter to finish a picture before it paints its own, which a painter, a pure function,
+/// paints the same. On a busy machine a painter, which gives way to every other thread, may be kept from it for tens of
+/// milliseconds.
 constexpr auto patience = std::chrono::milliseconds(1);
 
 SDL_Texture* newTexture(SDL_Renderer* renderer, Uint32 format, const Bitmap& bitmap) {
@@ -63,12 +64,13 @@ std::size_t Picture::bytes() const {
     return static_cast<std::size_t>(bounds.width() * bounds.height()) * bytesPerPixel;
 }
 
-void Picture::draw(SDL_Renderer* renderer, const Placement& placement) {
+bool Picture::draw(SDL_Renderer* renderer, const Placement& placement) {
     upload(renderer);
+    if (painting_) return false;
     // The software renderer would scale all of a stretched picture, however little of it shows.
     const Box inSight = wholePixelsAround(placement.partInSight()).grown({1, 1});
     const Box part = bounds_.within(shown_.value_or(bounds_)).within(inSight);
-    if (part.empty()) return;
+    if (part.empty()) return true; // also a picture that paints nothing
 
     applyTint(placement.tint);
     const Transform& transform = placement.transform;
@@ -76,7 +78,8 @@ void Picture::draw(SDL_Renderer* renderer, const Placement& placement) {
     const Box place = placed(part, transform);
     const SDL_FRect target{float(place.left), float(place.top), float(place.width()), float(place.height())};
     const SDL_FPoint pivot{float(transform.position.x - place.left), float(transform.position.y - place.top)};
-    SDL_RenderCopyExF(renderer, texture_.get(), &source, &target, -transform.angle, &pivot, flipOf(transform.scale));
+    return SDL_RenderCopyExF(renderer, texture_.get(), &source, &target, -transform.angle, &pivot,
+                             flipOf(transform.scale)) == 0;
 }
 
 void Picture::upload(SDL_Renderer* renderer) {
@@ -99,8 +102,7 @@ void Picture::upload(SDL_Renderer* renderer) {
 
 Bitmap Picture::takePainted() {
     const auto painting = std::exchange(painting_, nullptr);
-    // A picture without `shown` is drawn whole.
-    if (!shown_ && !painting->finishesWithin(patience)) return painting->makeAnother();
+    if (!painting->finishesWithin(patience)) return painting->makeAnother();
     return std::move(painting->product());
 }
 

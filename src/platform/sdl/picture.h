@@ -24,8 +24,7 @@ struct Placement {
 class Picture {
 public:
     /// Given `shown`, only those of the bitmap's pixels are drawn; the ones around them serve filtering. A picture
-    /// without is drawn whole, and nothing stands in for it: if a painter is slow to finish it, the frame paints its
-    /// own.
+    /// without is drawn whole.
     explicit Picture(std::function<Bitmap()> paint, std::optional<Box> shown = {});
 
     /// None once the picture has been uploaded.
@@ -36,7 +35,8 @@ public:
 
     // These wait for the painting if need be.
     void upload(SDL_Renderer* renderer);
-    void draw(SDL_Renderer* renderer, const Placement& placement);
+    /// Answers whether it went to the renderer as painted: false only if it was never uploaded.
+    bool draw(SDL_Renderer* renderer, const Placement& placement);
 
 private:
     void applyTint(const Tint& tint);

@@ -63,11 +63,6 @@ bool PictureCache::hasReady(const Tile& tile) const {
     return found != entries_.end() && !found->second.picture.painting();
 }
 
-bool PictureCache::hasPainted(const Tile& tile) const {
-    const auto found = entries_.find(tile);
-    return found != entries_.end() && isPainted(found->second.picture);
-}
-
 void PictureCache::paintNow(const Picture& picture) {
     if (awaitsAPainter(picture)) toPaintNow_.emplace_back(picture.painting());
     urgent_.tryToDoLast(toPaintNow_);

@@ -36,8 +36,6 @@ public:
     Picture& pictureOf(Disc circle);
     /// Painted and uploaded, so that drawing it costs next to nothing.
     bool hasReady(const Tile& tile) const;
-    /// Painted, so that drawing it costs at most an upload.
-    bool hasPainted(const Tile& tile) const;
 
     /// For a picture that this frame wants. The frame never waits for the painters' queue: while a painter holds it,
     /// the picture waits in the cache's own until the next call, or the frame's end. A frame that waits for a picture

@@ -55,8 +55,8 @@ std::size_t cacheBudget(const Box& port) {
 }
 
 /// Rounded to a float, so that the rounding errors in a moving view's width never make it a new scale.
-double zoomOf(const Box& visible, const Box& port) {
-    return static_cast<float>(port.width() / visible.width());
+double zoomOf(double visibleWidth, const Box& port) {
+    return static_cast<float>(port.width() / visibleWidth);
 }
 
 float scaleToPaint(Vec enlargement, double zoom) {
@@ -78,15 +78,14 @@ void WindowCanvas::begin() {
     port_ = port;
     if (framesSinceResize_ == framesToSettle) settledPort_ = port;
     cache_.uploadAhead(window_.renderer(), bytesOf(portsUploadedAhead, settledPort_));
-    look(Box::sized({}, portSize));
+    look(Box::sized({}, portSize), portSize.x);
 }
 
 void WindowCanvas::finish() {
     // Before the frame's own pictures are uploaded, which in a room's first frame are nearly all new: the memory of
     // the old room's goes on to them.
     picturesLetGo_ = cache_.trim(cacheBudget(settledPort_)) > 0;
-    list_.render(window_.renderer());
-    standInsShown_ = tiler_.endFrame();
+    outcome_ = list_.render(window_.renderer());
     cache_.startPaintingAhead();
 }
 
@@ -101,9 +100,9 @@ void WindowCanvas::prepare(std::chrono::steady_clock::time_point until) {
     cache_.uploadAhead(window_.renderer(), std::numeric_limits<std::size_t>::max(), until);
 }
 
-void WindowCanvas::look(const Box& visible) {
-    zoom_ = zoomOf(visible, port_);
-    settledZoom_ = zoomOf(visible, settledPort_);
+void WindowCanvas::look(const Box& visible, double sharpest) {
+    zoom_ = zoomOf(visible.width(), port_);
+    paintZoom_ = zoomOf(std::min(sharpest, visible.width()), settledPort_);
     // The view moves by whole pixels, so scenery holds together; and by its centre, so whoever it follows holds still.
     const Vec centre = visible.centre() * zoom_;
     const Vec half = visible.size() * (zoom_ / 2);
@@ -111,14 +110,17 @@ void WindowCanvas::look(const Box& visible) {
 }
 
 void WindowCanvas::drawSprite(const Sprite& sprite, int picture, const Transform& transform, const Tint& tint) {
-    tiler_.nextDrawing();
     if (sprite.extent.empty() || Real(transform.scale.x * transform.scale.y) == 0 || tint.alpha <= 0) return;
-    tiler_.draw(sprite, picture, scaleToPaint(transform.scale, settledZoom_), {toDevice(transform), tint, port_});
+    tiler_.draw(sprite, picture, scaleToPaint(transform.scale, paintZoom_), {toDevice(transform), tint, port_});
+}
+
+void WindowCanvas::expect(const Sprite& sprite, Vec scale) {
+    if (!sprite.extent.empty()) tiler_.expect(sprite, scaleToPaint(scale, paintZoom_));
 }
 
 void WindowCanvas::drawLine(std::string_view line, Vec corner, const Font& font, Color color) {
     if (line.empty()) return;
-    drawWhole(cache_.pictureOf(line, font, static_cast<float>(settledZoom_)), corner, settledZoom_, {color});
+    drawWhole(cache_.pictureOf(line, font, static_cast<float>(paintZoom_)), corner, paintZoom_, {color});
 }
 
 void WindowCanvas::fillBox(const Box& box, const Tint& tint) {
@@ -126,7 +128,7 @@ void WindowCanvas::fillBox(const Box& box, const Tint& tint) {
 }
 
 void WindowCanvas::fillCircle(Vec centre, double radius, const Tint& tint) {
-    const double pixels = std::min(snapped(radius * settledZoom_), largestDiscRadius);
+    const double pixels = std::min(snapped(radius * paintZoom_), largestDiscRadius);
     if (pixels >= 1) drawWhole(cache_.pictureOf(Disc{static_cast<int>(pixels)}), centre, pixels / radius, tint);
 }
 

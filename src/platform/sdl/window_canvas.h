@@ -7,8 +7,8 @@
 
 namespace ember::sdl {
 
-/// Draws in the window's port. Pictures are painted at the scale shown and set on whole device pixels, so they are
-/// crisp at any size of window.
+/// Draws in the window's port. Pictures are painted at the scale of the room's sharpest view and set on whole device
+/// pixels, so they are crisp at any size of window; a wider view draws them smaller.
 class WindowCanvas : public Canvas {
 public:
     WindowCanvas(const Window& window, const Artist& artist);
@@ -21,11 +21,13 @@ public:
     /// For the time just before the next frame: readies the window to be drawn in, and uploads what the last frame
     /// asked for and the painters have finished since, until the clock reaches `until`.
     void prepare(std::chrono::steady_clock::time_point until);
-    /// How many tiles of the last frame were shown by a stand-in, while they were painted.
-    int standInsShown() const { return standInsShown_; }
+    /// Whether the last frame waited for a picture to be painted.
+    bool waited() const { return outcome_.waited; }
+    /// How many of the last frame's pictures did not reach the window as painted for it.
+    int unshown() const { return outcome_.unshown; }
 
-    void look(const Box& visible) override;
-    void drawingsOf(std::uint64_t room, std::uint64_t drawer) override { tiler_.drawingsOf(room, drawer); }
+    void look(const Box& visible, double sharpest) override;
+    void expect(const Sprite& sprite, Vec scale) override;
     void drawSprite(const Sprite& sprite, int picture, const Transform& transform, const Tint& tint) override;
     void drawLine(std::string_view line, Vec corner, const Font& font, Color color) override;
     void fillBox(const Box& box, const Tint& tint) override;
@@ -47,11 +49,11 @@ private:
     int framesSinceResize_ = 0;
     int framesSinceHandingBack_ = 0;
     bool picturesLetGo_ = false; ///< by the cache in the last frame
-    int standInsShown_ = 0;
+    DrawList::Outcome outcome_;
 
-    double zoom_ = 1;        ///< device pixels to one of the view's
-    double settledZoom_ = 1; ///< the same in the settled port
-    Vec offset_;             ///< where the view's origin lies on the device
+    double zoom_ = 1;      ///< device pixels to one of the view's
+    double paintZoom_ = 1; ///< the same for the pictures: in the settled port, and for the room's sharpest view
+    Vec offset_;           ///< where the view's origin lies on the device
 };
 
 } // namespace ember::sdl
