@@ -35,9 +35,13 @@ Instance& showOnce(Room& room, const Kind& kind, Vec at, SpriteRef sprite, doubl
     return effect;
 }
 
+/// Made at the room's origin, where the sprite's extent begins, it stretches over the whole room and all that a view
+/// can show beyond it, so that no view leaves a band untinted, whatever the room measures.
 void coverRoomWithTint(Instance& flash) {
     flash.sprite = sFlash;
-    flash.scale = {100, 100};
+    const Box covered = Box::sized({}, arena::roomSize).united(arena::viewable);
+    const Box& extent = flash.sprite->extent;
+    flash.scale = {covered.right / extent.right, covered.bottom / extent.bottom};
     flash.depth = SpecialWall::ownDepth + 1;
 }
 

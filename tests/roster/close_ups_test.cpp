@@ -44,9 +44,24 @@ void expectTheWallFillsTheView(const MoveTrial& trial, const RecordingCanvas& fr
     EXPECT_EQ(covered.within(seen), seen) << "the wall's edge shows in step " << trial.room().stepCount();
 }
 
+/// Every flash that exists is drawn, and its tint reaches past every edge of what the frame shows.
+void expectTheFlashesCoverTheView(const MoveTrial& trial, const RecordingCanvas& frame, int& flashesSeen) {
+    const Box seen = frame.views.front();
+    int drawn = 0;
+    for (const RecordingCanvas::DrawnSprite& flash : frame.sprites) {
+        if (flash.sprite->name != "sFlash") continue;
+        ++drawn;
+        const Box covered = Shape{flash.sprite->extent, flash.transform}.bounds();
+        EXPECT_EQ(covered.within(seen), seen) << "the flash's edge shows in step " << trial.room().stepCount();
+    }
+    EXPECT_EQ(drawn, trial.count(objFlash2) + trial.count(objFlash));
+    flashesSeen += drawn;
+}
+
 struct Watched {
     int steps = 0;
     int wallsSeen = 0;
+    int flashesSeen = 0;
 };
 
 Watched watch(MoveTrial& trial, const State& move) {
@@ -55,12 +70,14 @@ Watched watch(MoveTrial& trial, const State& move) {
         const RecordingCanvas frame = trial.draw();
         expectViewOfTheMode(trial, frame);
         expectTheWallFillsTheView(trial, frame, watched.wallsSeen);
+        expectTheFlashesCoverTheView(trial, frame, watched.flashesSeen);
         ++watched.steps;
     });
     return watched;
 }
 
-TEST(CloseUps, EverySpecialIsFramedFromItsFirstFrameAndItsWallShowsNoEdge) {
+TEST(CloseUps, EverySpecialIsFramedFromItsFirstFrameAndNeitherItsWallNorItsFlashShowsAnEdge) {
+    int flashesSeen = 0;
     for (const TrialPlan& plan : everyFormAt({150, -300})) {
         for (const Special which : {Special::One, Special::Two}) {
             SCOPED_TRACE(nameOf(plan) + (which == Special::One ? ", special 1" : ", special 2"));
@@ -70,8 +87,10 @@ TEST(CloseUps, EverySpecialIsFramedFromItsFirstFrameAndItsWallShowsNoEdge) {
             const Watched watched = watch(trial, *move);
             EXPECT_GT(watched.steps, 10);
             EXPECT_GT(watched.wallsSeen, 0);
+            flashesSeen += watched.flashesSeen;
         }
     }
+    EXPECT_GT(flashesSeen, 0);
 }
 
 TEST(CloseUps, EveryTransformationIsFramedFromItsFirstFrameToItsLast) {
