@@ -19,6 +19,10 @@ unsigned paintersAhead() {
     return std::max(spareCores() / 3, 1U);
 }
 
+/// A picture that comes back, such as an idle pose's or a spark's, is likely to come back again, and one of an
+/// animation played once is not: so the first is kept as though it had been used this many frames later.
+constexpr std::uint64_t returnsKept = seconds(3);
+
 bool awaitsAPainter(const Picture& picture) {
     return picture.painting() && !picture.painting()->isBegun();
 }
@@ -30,13 +34,16 @@ bool isPainted(const Picture& picture) {
 
 } // namespace
 
-PictureCache::PictureCache(const Artist& artist) : artist_(artist), urgent_(spareCores()), ahead_(paintersAhead()) {}
+PictureCache::PictureCache(const Artist& artist)
+    : artist_(artist), urgent_(spareCores(), Workers::Urgency::Now), ahead_(paintersAhead()) {}
 
 template <class Make>
 Picture& PictureCache::findOrAdd(const Subject& subject, Make make) {
     auto found = entries_.find(subject);
-    if (found == entries_.end()) found = entries_.emplace(subject, Entry{make()}).first;
-    found->second.lastUsed = frame_;
+    if (found == entries_.end()) found = entries_.emplace(subject, Entry{make(), frame_}).first;
+    Entry& entry = found->second;
+    entry.cameBack = entry.cameBack || entry.lastUsed + 1 < frame_;
+    entry.lastUsed = frame_;
     return found->second.picture;
 }
 
@@ -98,7 +105,8 @@ std::size_t PictureCache::trim(std::size_t budget) {
     if (std::size_t held = bytes(); held > budget) {
         std::vector<std::pair<std::uint64_t, decltype(entries_)::iterator>> unused;
         for (auto row = entries_.begin(); row != entries_.end(); ++row) {
-            if (row->second.lastUsed != frame_) unused.emplace_back(row->second.lastUsed, row);
+            const Entry& entry = row->second;
+            if (entry.lastUsed != frame_) unused.emplace_back(entry.lastUsed + (entry.cameBack ? returnsKept : 0), row);
         }
         std::ranges::sort(unused, {}, [](const auto& row) { return row.first; });
         for (auto& [lastUsed, row] : unused) {

@@ -6,21 +6,22 @@
 namespace ember::sdl {
 namespace {
 
-/// Linux tends to wake a thread on the waker's own core and to run it at once, which would hold up the frame. And on a
-/// busy machine a painter should give way to the thread that makes the frames, which never waits for it.
-void neverPushAhead() {
+/// Linux tends to wake a thread on the waker's own core and to run it at once, which would hold up the frame.
+void neverPushAhead(Workers::Urgency urgency) {
 #ifdef SCHED_BATCH
     const sched_param noPriority{};
     sched_setscheduler(0, SCHED_BATCH, &noPriority);
 #endif
+    // On a busy machine what may be needed later gives way to every other thread; what a frame waits for does not.
     constexpr int politeness = 5;
-    setpriority(PRIO_PROCESS, 0, getpriority(PRIO_PROCESS, 0) + politeness); // on Linux, of this thread alone
+    if (urgency == Workers::Urgency::Later)
+        setpriority(PRIO_PROCESS, 0, getpriority(PRIO_PROCESS, 0) + politeness); // on Linux, of this thread alone
 }
 
 } // namespace
 
-Workers::Workers(unsigned count) {
-    while (threads_.size() < count) threads_.emplace_back([this] { work(); });
+Workers::Workers(unsigned count, Urgency urgency) {
+    while (threads_.size() < count) threads_.emplace_back([this, urgency] { work(urgency); });
 }
 
 Workers::~Workers() {
@@ -72,8 +73,8 @@ bool Workers::tryToQueue(std::vector<std::weak_ptr<Job>>& jobs, End end) {
     return true;
 }
 
-void Workers::work() {
-    neverPushAhead();
+void Workers::work(Urgency urgency) {
+    neverPushAhead(urgency);
     while (true) {
         queued_.acquire();
         std::weak_ptr<Job> next;

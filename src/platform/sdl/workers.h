@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <future>
@@ -63,7 +64,10 @@ private:
 /// Threads that work through a queue. They pass over a job that its owner has dropped in the meantime.
 class Workers {
 public:
-    explicit Workers(unsigned count);
+    /// How soon their work is needed.
+    enum class Urgency : std::uint8_t { Now, Later };
+
+    explicit Workers(unsigned count, Urgency urgency = Urgency::Later);
     /// Lets each thread finish the job it is at, and drops the rest.
     ~Workers();
 
@@ -81,7 +85,7 @@ private:
     enum class End { back, front };
 
     bool tryToQueue(std::vector<std::weak_ptr<Job>>& jobs, End end);
-    void work();
+    void work(Urgency urgency);
 
     std::mutex mutex_; ///< held by the thread that keeps time only if it is free at once
     std::deque<std::weak_ptr<Job>> queue_;
