@@ -33,8 +33,7 @@ public:
     const RoomId id;
     const Vec size;
     View view;
-    std::uint64_t number = 0; ///< which of the run's rooms this is, counting each start afresh from 1
-    Vec screenSize;           ///< of the layer drawn over the room
+    Vec screenSize; ///< of the layer drawn over the room
     /// The size of the narrowest view that the room will show, where it zooms in and out: its pictures are painted
     /// for that one. None for a room whose view keeps its size.
     std::optional<Vec> sharpestView;

@@ -68,7 +68,6 @@ void Runtime::beginGame() {
     for (const Slot& slot : slots_) setKept(slot.plan.id, false);
     nextRoom_ = slots_.at(0).plan.id;
     lastingRoom_ = std::make_unique<Room>(*this, *nextRoom_, Vec{});
-    lastingRoom_->number = ++roomsMade_;
 }
 
 void Runtime::enter(RoomId id) {
@@ -82,7 +81,6 @@ void Runtime::enter(RoomId id) {
     room_ = std::move(slot.waiting);
     if (room_) return;
     room_ = std::make_unique<Room>(*this, id, slot.plan.size);
-    room_->number = ++roomsMade_;
     slot.plan.start(*room_);
 }
 

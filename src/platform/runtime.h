@@ -73,7 +73,6 @@ private:
     std::vector<Slot> slots_;
     std::unique_ptr<Room> lastingRoom_;
     std::unique_ptr<Room> room_;
-    std::uint64_t roomsMade_ = 0;
     std::optional<RoomId> nextRoom_;
     bool restartingGame_ = true;
     Input input_;
