@@ -141,9 +141,10 @@ std::optional<std::string> FolderStorage::whyUnwritable() const {
         if (std::error_code gone; !entry->is_symlink(gone)) continue;
         const std::string name = entry->path().filename().string();
         const auto file = endOfLinks(entry->path());
-        if (!file)
+        if (!file) {
             return because(name + " cannot be followed",
                            std::make_error_code(std::errc::too_many_symbolic_link_levels));
+        }
         const fs::path into = file->parent_path().lexically_normal();
         if (const auto error = unwritable(into)) {
             return because(name + " links into " + into.string() + ", which cannot be written", error);

@@ -24,8 +24,8 @@ void catchUpBeforeTheEnd() {
     for (const QueuedStorage* queue : all.alive) queue->catchUp();
 }
 
-/// Every queue there is. `exit` has them catch up once the static objects made after the first are gone, but before
-/// those made before it are; so this one is never destroyed.
+/// Every queue there is, which `exit` has catch up. The handler is registered once the list is made, so `exit` would
+/// destroy a static list before it ran the handler; this one is never destroyed.
 Queues& queues() {
     static Queues& all = []() -> Queues& {
         auto& made = *new Queues;
@@ -35,8 +35,8 @@ Queues& queues() {
     return all;
 }
 
-/// The signals that ask the game to quit go to the process's other threads, which run its handlers. Here one could
-/// break off the wait for another run's lock.
+/// The signals that ask the game to quit go to the process's other threads. Here a handler could break off the wait for
+/// another run's lock.
 void refuseQuitSignals() {
     sigset_t quits;
     sigemptyset(&quits);
@@ -55,16 +55,15 @@ QueuedStorage::QueuedStorage(std::unique_ptr<Storage> storage)
 
 QueuedStorage::~QueuedStorage() {
     {
-        Queues& all = queues();
-        const std::scoped_lock lock(all.mutex);
-        std::erase(all.alive, this);
-    }
-    {
         const std::scoped_lock lock(mutex_);
         ending_ = true;
     }
     wake_.notify_all();
     writer_.join();
+    // Only now, so that an `exit` on another thread meanwhile waits for the changes too.
+    Queues& all = queues();
+    const std::scoped_lock lock(all.mutex);
+    std::erase(all.alive, this);
 }
 
 bool QueuedStorage::exists(std::string_view name) const {
