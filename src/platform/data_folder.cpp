@@ -2,7 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 
 namespace ember {
 namespace {
@@ -14,6 +16,13 @@ std::optional<fs::path> fullPath(const char* variable) {
     return fs::path(variable);
 }
 
+/// Whether the system takes the path, whose names and length have limits. Else it would make every folder up to the
+/// limit before it refused one.
+bool fits(const fs::path& path) {
+    return path.native().size() < PATH_MAX &&
+           std::ranges::all_of(path, [](const fs::path& name) { return name.native().size() <= NAME_MAX; });
+}
+
 } // namespace
 
 std::optional<fs::path> dataFolder(const char* dataHome, const char* home, const char* program) {
@@ -23,6 +32,7 @@ std::optional<fs::path> dataFolder(const char* dataHome, const char* home, const
 }
 
 std::error_code makeFolder(const fs::path& folder) {
+    if (!fits(folder)) return std::make_error_code(std::errc::filename_too_long);
     fs::path made;
     for (const fs::path& part : folder) {
         made /= part;

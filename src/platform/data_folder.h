@@ -11,7 +11,8 @@ namespace ember {
 /// a place.
 std::optional<std::filesystem::path> dataFolder(const char* dataHome, const char* home, const char* program);
 
-/// Makes whatever is missing of the folder's path, each folder for the user alone. Says why not, if it cannot.
+/// Makes whatever is missing of the folder's path, each folder for the user alone. Says why not, if it cannot; a path
+/// that is too long for the system, before it makes any folder.
 std::error_code makeFolder(const std::filesystem::path& folder);
 
 } // namespace ember

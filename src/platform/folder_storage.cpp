@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <thread>
 #include <utility>
 
 namespace ember {
@@ -81,9 +83,17 @@ bool isReadOnly(const fs::path& path, const struct stat& status) {
     return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
+/// What keeps files from being made in the folder, if anything does, which holds for root too on a read-only disk or
+/// for an unchangeable folder.
+std::error_code unwritable(const fs::path& folder) {
+    return ::access(folder.c_str(), W_OK | X_OK) == 0 ? std::error_code()
+                                                      : std::error_code(errno, std::generic_category());
+}
+
 } // namespace
 
-FolderStorage::FolderStorage(fs::path folder) : folder_(std::move(folder)) {}
+FolderStorage::FolderStorage(fs::path folder, std::chrono::milliseconds slowness)
+    : folder_(std::move(folder)), slowness_(slowness) {}
 
 bool FolderStorage::exists(std::string_view name) const {
     std::error_code ignored;
@@ -112,6 +122,7 @@ bool FolderStorage::change(std::string_view name, Edit edit) {
 
     const fs::path draft = fs::path(*file) += ".new";
     ::unlink(draft.c_str());
+    std::this_thread::sleep_for(slowness_);
     const auto permissions = present ? std::optional(status.st_mode & 07777) : std::nullopt;
     if (!create(draft, *contents, permissions) || ::rename(draft.c_str(), file->c_str()) != 0) {
         ::unlink(draft.c_str());
@@ -119,6 +130,27 @@ bool FolderStorage::change(std::string_view name, Edit edit) {
     }
     ::fsync(folder.number());
     return true;
+}
+
+std::optional<std::string> FolderStorage::whyUnwritable() const {
+    const auto because = [](const std::string& what, std::error_code error) { return what + ": " + error.message(); };
+    if (const auto error = unwritable(folder_)) return because(folder_.string() + " cannot be written", error);
+    std::error_code unlisted; // which leaves no more to look at
+    for (auto entry = fs::directory_iterator(folder_, unlisted); !unlisted && entry != fs::directory_iterator();
+         entry.increment(unlisted)) {
+        if (std::error_code gone; !entry->is_symlink(gone)) continue;
+        const std::string name = entry->path().filename().string();
+        const auto file = endOfLinks(entry->path());
+        if (!file) {
+            return because(name + " cannot be followed",
+                           std::make_error_code(std::errc::too_many_symbolic_link_levels));
+        }
+        const fs::path into = file->parent_path().lexically_normal();
+        if (const auto error = unwritable(into)) {
+            return because(name + " links into " + into.string() + ", which cannot be written", error);
+        }
+    }
+    return std::nullopt;
 }
 
 fs::path FolderStorage::pathOf(std::string_view name) const {

@@ -1,11 +1,57 @@
 #include "platform/queued_storage.h"
 
+#include <pthread.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
 #include <utility>
+#include <vector>
 
 namespace ember {
+namespace {
+
+struct Queues {
+    std::mutex mutex;
+    std::vector<const QueuedStorage*> alive;
+};
+
+Queues& queues();
+
+void catchUpBeforeTheEnd() {
+    Queues& all = queues();
+    const std::scoped_lock lock(all.mutex);
+    for (const QueuedStorage* queue : all.alive) queue->catchUp();
+}
+
+/// Every queue there is, which `exit` has catch up. The handler is registered once the list is made, so `exit` would
+/// destroy a static list before it ran the handler; this one is never destroyed.
+Queues& queues() {
+    static Queues& all = []() -> Queues& {
+        auto& made = *new Queues;
+        std::atexit(catchUpBeforeTheEnd);
+        return made;
+    }();
+    return all;
+}
+
+/// The signals that ask the game to quit go to the process's other threads. Here a handler could break off the wait for
+/// another run's lock.
+void refuseQuitSignals() {
+    sigset_t quits;
+    sigemptyset(&quits);
+    for (const int signal : {SIGHUP, SIGINT, SIGTERM}) sigaddset(&quits, signal);
+    pthread_sigmask(SIG_BLOCK, &quits, nullptr);
+}
+
+} // namespace
 
 QueuedStorage::QueuedStorage(std::unique_ptr<Storage> storage)
-    : storage_(std::move(storage)), writer_([this] { makeChanges(); }) {}
+    : storage_(std::move(storage)), writer_([this] { makeChanges(); }) {
+    Queues& all = queues();
+    const std::scoped_lock lock(all.mutex);
+    all.alive.push_back(this);
+}
 
 QueuedStorage::~QueuedStorage() {
     {
@@ -14,6 +60,10 @@ QueuedStorage::~QueuedStorage() {
     }
     wake_.notify_all();
     writer_.join();
+    // Only now, so that an `exit` on another thread meanwhile waits for the changes too.
+    Queues& all = queues();
+    const std::scoped_lock lock(all.mutex);
+    std::erase(all.alive, this);
 }
 
 bool QueuedStorage::exists(std::string_view name) const {
@@ -35,7 +85,12 @@ bool QueuedStorage::change(std::string_view name, Edit edit) {
     return true;
 }
 
+void QueuedStorage::catchUp() const {
+    if (std::this_thread::get_id() != writer_.get_id()) caughtUp();
+}
+
 void QueuedStorage::makeChanges() {
+    refuseQuitSignals();
     std::unique_lock lock(mutex_);
     while (true) {
         wake_.wait(lock, [this] { return ending_ || !waiting_.empty(); });

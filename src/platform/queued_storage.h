@@ -11,7 +11,9 @@
 namespace ember {
 
 /// Makes another storage's changes on a thread of their own, one after another in the order asked, so that a slow disk
-/// never holds up a frame. A read waits for the changes before it, and the storage is gone only once all are made.
+/// never holds up a frame. A read waits for the changes before it. All the changes asked for are made before the
+/// storage is gone, and before the process ends by `exit`, which a library may call without returning to the caller:
+/// Xlib does when the display goes away.
 class QueuedStorage : public Storage {
 public:
     explicit QueuedStorage(std::unique_ptr<Storage> storage);
@@ -23,6 +25,10 @@ public:
     std::optional<std::string> read(std::string_view name) const override;
     /// True at once, since what comes of the change is never reported.
     bool change(std::string_view name, Edit edit) override;
+
+    /// Waits until every change asked for is made. On the writing thread itself, which cannot wait for itself, it
+    /// returns at once.
+    void catchUp() const;
 
 private:
     struct Change {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <climits>
 #include <condition_variable>
 #include <csignal>
 #include <fstream>
@@ -329,6 +330,46 @@ TEST_F(SavedFile, IsWrittenBeforeItsQueueIsGone) {
     EXPECT_EQ(storage.read(name), "20");
 }
 
+/// A library may end the process with `exit`, which destroys no storage, from any thread.
+TEST_F(SavedFile, IsWrittenBeforeExitEndsTheProcess) {
+    for (const bool onAnotherThread : {false, true}) {
+        const auto changeAndExit = [&] {
+            QueuedStorage queued(std::make_unique<FolderStorage>(folder, std::chrono::milliseconds(20)));
+            for (int count = 1; count <= 10; ++count) queued.write(name, std::to_string(count));
+            if (onAnotherThread) std::thread([] { std::exit(0); }).join();
+            std::exit(0);
+        };
+        fs::remove(folder / name);
+        EXPECT_EXIT(changeAndExit(), ::testing::ExitedWithCode(0), "");
+        EXPECT_EQ(storage.read(name), "10") << (onAnotherThread ? "on another thread" : "on the main thread");
+    }
+}
+
+TEST(QueuedStorage, EndsAtOnceWhenAChangeEndsTheProcess) {
+    const auto exitWhileChanging = [] {
+        QueuedStorage storage(std::make_unique<ember::testing::MemoryStorage>());
+        storage.change("Save.sav", [](const Storage::Found&) -> std::optional<std::string> { std::exit(3); });
+        storage.read("Save.sav");
+    };
+    EXPECT_EXIT(exitWhileChanging(), ::testing::ExitedWithCode(3), "");
+}
+
+TEST_F(SavedFile, FolderSaysWhatKeepsItFromBeingWritten) {
+    EXPECT_EQ(storage.whyUnwritable(), std::nullopt);
+    fs::create_symlink(folder / "elsewhere.ini", folder / name); // to a file that is not there yet, which is fine
+    EXPECT_EQ(storage.whyUnwritable(), std::nullopt);
+
+    fs::remove(folder / name);
+    fs::create_symlink("/nowhere/Save.sav", folder / name);
+    EXPECT_EQ(storage.whyUnwritable(),
+              "Save.sav links into /nowhere, which cannot be written: No such file or directory");
+    fs::remove(folder / name);
+    fs::create_symlink(name, folder / name);
+    EXPECT_EQ(storage.whyUnwritable(), "Save.sav cannot be followed: Too many levels of symbolic links");
+    EXPECT_EQ(FolderStorage(folder / "gone").whyUnwritable(),
+              (folder / "gone").string() + " cannot be written: No such file or directory");
+}
+
 TEST(DataFolder, FollowsTheXdgRules) {
     const struct {
         const char* dataHome;
@@ -359,6 +400,16 @@ TEST_F(SavedFile, FolderIsMadeForTheUserAlone) {
     put("a file");
     EXPECT_EQ(makeFolder(folder / name), std::errc::not_a_directory);
     EXPECT_EQ(makeFolder(folder / name / "Game"), std::errc::not_a_directory);
+}
+
+TEST_F(SavedFile, FolderTooLongForTheSystemIsRefusedBeforeAnyIsMade) {
+    std::string deep = folder.string();
+    while (deep.size() < PATH_MAX) deep += "/a";
+    for (const fs::path& tooLong : {fs::path(deep), folder / "share" / std::string(NAME_MAX + 1, 'a') / "Game"}) {
+        EXPECT_EQ(makeFolder(tooLong), std::errc::filename_too_long) << tooLong.string().substr(0, 80);
+        EXPECT_EQ(filesInFolder(), 0);
+    }
+    EXPECT_FALSE(makeFolder(folder / std::string(NAME_MAX, 'a')));
 }
 
 } // namespace

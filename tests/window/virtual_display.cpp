@@ -3,6 +3,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -81,6 +82,12 @@ void VirtualDisplay::closeWindow() const {
 void VirtualDisplay::resizeWindow(Vec size) const {
     xdotool({"search", "--sync", "--name", "^Emberfist$", "windowmove", "--sync", "%1", "0", "0", "windowsize", "%1",
              std::to_string(int(size.x)), std::to_string(int(size.y))});
+}
+
+void VirtualDisplay::kill() {
+    connection_.reset();
+    ::kill(server_.id(), SIGKILL);
+    server_.exitCode();
 }
 
 void xdotool(std::vector<std::string> arguments) {

@@ -23,6 +23,9 @@ public:
     /// And moves it into the top left corner. Shots still show only a corner of the port's size.
     void resizeWindow(Vec size) const;
 
+    /// Kills the server, as a crash of it would end it, once this side has let go of it. Nothing is shown after.
+    void kill();
+
 private:
     struct Connection; // Keeps Xlib's macros to one file.
 

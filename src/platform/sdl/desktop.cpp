@@ -1,5 +1,8 @@
 #include "platform/sdl/desktop.h"
 
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
 #include <iostream>
 #include <thread>
 
@@ -44,16 +47,45 @@ public:
     }
 };
 
-/// The storage of the player's own folder, made if need be. Without one the game says so, and plays on saving nothing.
+void sayNothingWillBeSaved(const std::string& why) {
+    std::cerr << "emberfist: settings will not be saved, since " << why << '\n';
+}
+
+/// A test hook that stands in for a slow disk: EMBERFIST_TEST_SLOW_DISK is how many milliseconds each change of the
+/// player's files waits before it writes.
+std::chrono::milliseconds slowness() {
+    const char* milliseconds = SDL_getenv("EMBERFIST_TEST_SLOW_DISK");
+    return std::chrono::milliseconds(milliseconds != nullptr ? std::strtol(milliseconds, nullptr, 10) : 0);
+}
+
+/// The storage of the player's own folder, made if need be. If it cannot be made or written, the game says so in one
+/// line, and plays on saving nothing.
 std::unique_ptr<Storage> playersStorage() {
     const auto folder = dataFolder(SDL_getenv("XDG_DATA_HOME"), SDL_getenv("HOME"), "Emberfist");
     const std::error_code error = folder ? makeFolder(*folder) : std::error_code();
-    if (folder && !error) return std::make_unique<QueuedStorage>(std::make_unique<FolderStorage>(*folder));
-    std::cerr << "emberfist: settings will not be saved, since "
-              << (folder ? folder->string() + " cannot be made: " + error.message()
-                         : "neither XDG_DATA_HOME nor HOME is a full path")
-              << '\n';
-    return std::make_unique<FolderStorage>("");
+    if (!folder || error) {
+        sayNothingWillBeSaved(folder ? folder->string() + " cannot be made: " + error.message()
+                                     : "neither XDG_DATA_HOME nor HOME is a full path");
+        return std::make_unique<FolderStorage>("");
+    }
+    auto storage = std::make_unique<FolderStorage>(*folder, slowness());
+    if (const auto why = storage->whyUnwritable()) sayNothingWillBeSaved(*why);
+    return std::make_unique<QueuedStorage>(std::move(storage));
+}
+
+std::atomic<bool> hungUp = false;
+static_assert(std::atomic<bool>::is_always_lock_free, "a signal handler may set only a flag that needs no lock");
+
+/// SDL turns SIGINT and SIGTERM into a quit, and this does the same for SIGHUP, which a closed terminal or the end of
+/// the player's session sends: the game then ends as it does when its window is closed, with every change saved. Not
+/// if SIGHUP is ignored, as under nohup.
+void quitOnHangUp() {
+    struct sigaction action {};
+    if (sigaction(SIGHUP, nullptr, &action) != 0 || action.sa_handler != SIG_DFL) return;
+    action.sa_handler = [](int) { hungUp = true; };
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGHUP, &action, nullptr);
 }
 
 } // namespace
@@ -75,6 +107,7 @@ struct Desktop::Devices {
 
 Desktop::Desktop(const Artist& artist, const Synthesiser& synthesiser,
                  std::span<const Sound* const> soundsInOrderOfNeed, const Bitmap& icon) {
+    quitOnHangUp();
     arrangeHeaps();
     devices_ = std::make_unique<Devices>(artist, synthesiser, soundsInOrderOfNeed, icon);
 }
@@ -91,7 +124,7 @@ Host Desktop::host() {
 }
 
 bool Desktop::quitRequested() const {
-    return devices_->controls.quitRequested();
+    return devices_->controls.quitRequested() || hungUp;
 }
 
 void Desktop::run(const Frame& frame) {
