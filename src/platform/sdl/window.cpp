@@ -79,6 +79,17 @@ bool hasWindowManager(Display* display) {
     return count > 0;
 }
 
+/// As a window manager does, whether or not it says so otherwise.
+bool isInAFrame(Display* display, ::Window window) {
+    ::Window root = 0;
+    ::Window parent = 0;
+    ::Window* children = nullptr;
+    unsigned count = 0;
+    if (XQueryTree(display, window, &root, &parent, &children, &count) == 0) return false;
+    if (children != nullptr) XFree(children);
+    return parent != root;
+}
+
 int ignoreError(Display*, XErrorEvent*) {
     return 0;
 }
@@ -141,7 +152,8 @@ Vec Window::toPort(Vec point) const {
 // game's looking at the window and the OpenGL driver's taking its size would have the driver draw a frame at that size:
 // at 32705 x 32705 or more, more than Mesa's software driver can address, which crashes it. So there the X server is
 // asked to pass such requests to the game instead, which grants them within the displays. A window manager resizes
-// the window itself, and would be asked in turn, so the requests stay with it once it takes the window into a frame.
+// the window itself, and would be asked in turn, so once one has taken the window into a frame, the requests are left
+// to it. SDL swallows the news of a frame that came while the window was shown, so a request is what tells.
 void Window::redirectResizes([[maybe_unused]] bool redirected) {
 #ifdef SDL_VIDEO_DRIVER_X11
     const auto x11 = x11Of(handle());
@@ -165,11 +177,10 @@ void Window::take([[maybe_unused]] const SDL_SysWMmsg& message) {
     const auto x11 = x11Of(handle());
     if (message.subsystem != SDL_SYSWM_X11 || !x11) return;
     const XEvent& event = message.msg.x11.event;
-    if (event.type == ResizeRequest && event.xresizerequest.window == x11->info.x11.window) {
-        // SDL holds it to the largest display.
-        SDL_SetWindowSize(handle(), event.xresizerequest.width, event.xresizerequest.height);
-    }
-    if (event.type == ReparentNotify && event.xreparent.window == x11->info.x11.window) redirectResizes(false);
+    if (event.type != ResizeRequest || event.xresizerequest.window != x11->info.x11.window) return;
+    if (isInAFrame(x11->info.x11.display, x11->info.x11.window)) redirectResizes(false);
+    // SDL holds it to the largest display.
+    SDL_SetWindowSize(handle(), event.xresizerequest.width, event.xresizerequest.height);
 #endif
 }
 
