@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <optional>
 #include <thread>
 
@@ -53,8 +54,10 @@ class ServersWindow {
 public:
     ServersWindow() {
         if (!display_) throw std::runtime_error("cannot connect to the display");
-        XSetErrorHandler(ignoreError); // Should the game end, its window is gone, and so is its size: it is nothing.
     }
+    ServersWindow(const ServersWindow&) = delete;
+    ServersWindow& operator=(const ServersWindow&) = delete;
+    ~ServersWindow() { XSetErrorHandler(handler_); }
 
     /// Whether the game has shown its window.
     bool find() {
@@ -118,14 +121,16 @@ private:
     Display* display() const { return display_.get(); }
 
     std::unique_ptr<Display, decltype(&XCloseDisplay)> display_{XOpenDisplay(nullptr), XCloseDisplay};
+    /// Once the game has ended, its window is gone, and its size reads as nothing.
+    XErrorHandler handler_ = XSetErrorHandler(ignoreError);
     ::Window id_ = 0;
 };
 
 /// The game on a virtual display of the given size, with no window manager unless it pretends to have one, kept away
 /// from the player's own settings and speaker. As in a system's allocator, freed memory goes back at once.
-class LargeRequest : public ::testing::Test {
+class GameOnAScreen : public ::testing::Test {
 protected:
-    explicit LargeRequest(Vec screen) : display(screen) {
+    explicit GameOnAScreen(Vec screen) : display(screen) {
         if (mkdtemp(scratch.data()) == nullptr) throw std::runtime_error("cannot make a scratch folder");
         for (const char* name : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "HOME"}) setenv(name, scratch.c_str(), 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -133,7 +138,7 @@ protected:
         setenv("ASAN_OPTIONS", "quarantine_size_mb=0", 1);
         for (const char* name : {"SDL_VIDEODRIVER", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"}) unsetenv(name);
     }
-    ~LargeRequest() override {
+    ~GameOnAScreen() override {
         game.reset();
         restore("HOME", home_);
         restore("ASAN_OPTIONS", sanitizer_);
@@ -196,9 +201,9 @@ private:
     std::optional<std::string> sanitizer_ = read("ASAN_OPTIONS");
 };
 
-class OnAScreenOfThePortsSize : public LargeRequest {
+class OnAScreenOfThePortsSize : public GameOnAScreen {
 protected:
-    OnAScreenOfThePortsSize() : LargeRequest(portSize) {}
+    OnAScreenOfThePortsSize() : GameOnAScreen(portSize) {}
 };
 
 TEST_F(OnAScreenOfThePortsSize, GrantsAResizeOnlyWithinTheDisplay) {
@@ -215,11 +220,11 @@ TEST_F(OnAScreenOfThePortsSize, GrantsAResizeOnlyWithinTheDisplay) {
     EXPECT_TRUE(game->running()) << game->output();
 }
 
-class OnAFullHdScreen : public LargeRequest {
+class OnAFullHdScreen : public GameOnAScreen {
 protected:
     static constexpr Vec screen{1920, 1080};
 
-    OnAFullHdScreen() : LargeRequest(screen) {}
+    OnAFullHdScreen() : GameOnAScreen(screen) {}
 };
 
 TEST_F(OnAFullHdScreen, TakesNoMoreMemoryInAWindowAskedToBeLargerThanTheDisplay) {
@@ -231,6 +236,8 @@ TEST_F(OnAFullHdScreen, TakesNoMoreMemoryInAWindowAskedToBeLargerThanTheDisplay)
     const double larger = residentMegabytes();
     ask({32767, 32767});
     const double largest = residentMegabytes();
+    std::cerr << fillingTheScreen << " MB filling the screen, " << larger << " MB asked for 16000 x 9000, " << largest
+              << " MB asked for 32767 x 32767\n";
     EXPECT_EQ(window.size(), screen);
     EXPECT_LE(larger, 1.1 * fillingTheScreen) << "against " << fillingTheScreen << " MB filling the screen";
     EXPECT_LE(largest, 1.1 * fillingTheScreen) << "against " << fillingTheScreen << " MB filling the screen";
