@@ -49,7 +49,7 @@ bool isTrackpad(SDL_TouchID device) {
 
 } // namespace
 
-Controls::Controls(const Window& window) : window_(window) {
+Controls::Controls(Window& window) : window_(window) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0"); // Face buttons go by their places.
@@ -84,12 +84,17 @@ void Controls::take(const SDL_Event& event) {
         case SDL_CONTROLLERDEVICEREMOVED: unplug(event.cdevice.which); break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: takePadButton(event.cbutton); break;
-        case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) events_.emplace_back(FocusLostEvent{});
-            break;
+        case SDL_WINDOWEVENT: takeWindowEvent(event.window); break;
+        case SDL_DISPLAYEVENT: window_.keepWithinDisplays(); break;
+        case SDL_SYSWMEVENT: window_.take(*event.syswm.msg); break;
         case SDL_QUIT: quitRequested_ = true; break;
         default: break;
     }
+}
+
+void Controls::takeWindowEvent(const SDL_WindowEvent& event) {
+    if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) events_.emplace_back(FocusLostEvent{});
+    if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) window_.keepWithinDisplays();
 }
 
 void Controls::takeKey(const SDL_KeyboardEvent& event) {

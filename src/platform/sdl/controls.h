@@ -7,10 +7,11 @@
 
 namespace ember::sdl {
 
-/// The keyboard, the mouse, fingers and pads, and the player's wish to quit.
+/// The keyboard, the mouse, fingers and pads, and the player's wish to quit. It also keeps the window within the
+/// displays as either changes, since it is what sees SDL's events.
 class Controls : public InputSource {
 public:
-    explicit Controls(const Window& window);
+    explicit Controls(Window& window);
 
     /// Takes in SDL's events and keeps them for `poll`.
     void gather();
@@ -26,6 +27,7 @@ private:
     };
 
     void take(const SDL_Event& event);
+    void takeWindowEvent(const SDL_WindowEvent& event);
     void takeKey(const SDL_KeyboardEvent& event);
     void takeMouse(PointerEvent::Phase phase, int x, int y);
     void takeFinger(PointerEvent::Phase phase, const SDL_TouchFingerEvent& event);
@@ -34,7 +36,7 @@ private:
     void unplug(SDL_JoystickID id);
     Pad* padWith(SDL_JoystickID id);
 
-    const Window& window_;
+    Window& window_;
     std::array<Pad, 4> pads_{{{0}, {1}, {4}, {5}}};
     std::vector<InputEvent> events_;
     bool quitRequested_ = false;

@@ -21,6 +21,15 @@ public:
     /// The place in the port, in port pixels, of a point of the window.
     Vec toPort(Vec point) const;
 
+    /// Beyond the largest display a window would cost memory for nothing, since the driver's buffers take its size and
+    /// the pictures the port's. So the window manager is asked to let it grow no larger, and a window that has grown
+    /// larger anyway is shrunk. The port never outgrows that display either. Called again whenever the window or the
+    /// displays change.
+    void keepWithinDisplays();
+    /// Takes in what the desktop tells in its own terms: where there is no window manager, the requests of other
+    /// programs to resize the window.
+    void take(const SDL_SysWMmsg& message);
+
 private:
     struct Library {
         Library();
@@ -30,10 +39,12 @@ private:
     };
 
     Vec sizeInPixels() const;
+    void redirectResizes(bool redirected);
 
     Library library_;
     Handle<SDL_Window, SDL_DestroyWindow> window_;
     Handle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+    Vec largest_; ///< the most that a display holds, in points
 };
 
 } // namespace ember::sdl
