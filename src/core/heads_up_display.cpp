@@ -28,9 +28,12 @@ const SpriteRef sRound2 = "sRound2";
 const SpriteRef sRound3 = "sRound3";
 
 void drawBanners(Pen& pen, const Director& director) {
+    constexpr Vec bannerScale{0.4, 0.4};
     const auto banner = [&](SpriteRef sprite, Vec at = fightScreenSize * 0.5) {
-        pen.sprite(sprite, 0, {at, {0.4, 0.4}, 1}, {.alpha = std::min<double>(director.transparence, 1)});
+        pen.sprite(sprite, 0, {at, bannerScale, 1}, {.alpha = std::min<double>(director.transparence, 1)});
     };
+    // A knock-out may come in any step, and its frame shows the banner whole.
+    for (const SpriteRef ending : {sWin, sLose}) pen.expect(ending, bannerScale);
     if (director.player1Won) banner(sWin);
     if (director.player2Won) banner(sLose);
     if (director.transparence >= 1) return;

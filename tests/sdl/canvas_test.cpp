@@ -304,7 +304,7 @@ TEST_P(CanvasTest, LeavesTheBarsBlackAndRepaintsOnlyOnceAResizeIsOver) {
 INSTANTIATE_TEST_SUITE_P(Renderer, CanvasTest, testing::Values("opengl", "software"),
                          [](const auto& info) { return info.param; });
 
-TEST(PictureCache, StaysInItsBudgetByDroppingWhatIsLongestUnused) {
+TEST(PictureCache, KeepsWhatAFrameAsksForAndDropsTheLongestUnusedBeyondItsBudget) {
     constexpr std::size_t pictureBytes = std::size_t{300} * 300 * bytesPerPixel;
     const PlainArtist artist;
     PictureCache cache(artist);
@@ -312,12 +312,32 @@ TEST(PictureCache, StaysInItsBudgetByDroppingWhatIsLongestUnused) {
     for (int picture = 1; picture < 20; ++picture) {
         for (const int used : {0, picture}) cache.pictureOf(tile(used)).painting()->finish();
         const std::size_t letGo = cache.trim(4 * pictureBytes);
-        EXPECT_LE(cache.bytes(), 4 * pictureBytes);
-        EXPECT_EQ(letGo, picture < 4 ? 0 : pictureBytes);
+        EXPECT_LE(cache.bytes(), 6 * pictureBytes); // the two of this frame, and four that it did not ask for
+        EXPECT_EQ(letGo, picture < 6 ? 0 : pictureBytes);
     }
     EXPECT_EQ(artist.pixelsPainted * bytesPerPixel, 20 * pictureBytes);
-    EXPECT_TRUE(cache.pictureOf(tile(17)).awaitsUpload());
-    EXPECT_FALSE(cache.pictureOf(tile(16)).awaitsUpload());
+    EXPECT_TRUE(cache.pictureOf(tile(15)).awaitsUpload());
+    EXPECT_FALSE(cache.pictureOf(tile(14)).awaitsUpload());
+}
+
+TEST(PictureCache, LetsGoOfALargePictureShownOnceBeforeASmallOneOrOneThatCameBack) {
+    const PlainArtist artist;
+    PictureCache cache(artist);
+    const Tile small{&flag, 0, 1, 0, 0};
+    const Tile cameBack{&haze, 1, 1, 0, 0};
+    const Tile shownOnce{&haze, 2, 1, 0, 0};
+    const std::size_t unlimited = std::numeric_limits<std::size_t>::max();
+    for (const std::vector<const Tile*>& frame :
+         std::vector<std::vector<const Tile*>>{{&small}, {&cameBack}, {}, {&cameBack}, {&shownOnce}}) {
+        for (const Tile* tile : frame) cache.pictureOf(*tile).painting()->finish();
+        cache.trim(unlimited);
+    }
+    const std::size_t kept = cache.bytes() - std::size_t{300} * 300 * bytesPerPixel;
+    cache.trim(kept);
+    EXPECT_EQ(cache.bytes(), kept);
+    EXPECT_FALSE(cache.pictureOf(shownOnce).awaitsUpload());
+    EXPECT_TRUE(cache.pictureOf(small).awaitsUpload());
+    EXPECT_TRUE(cache.pictureOf(cameBack).awaitsUpload());
 }
 
 TEST(PictureCache, SpreadsUploadsOverFramesAndTakesTheSmallestFirst) {

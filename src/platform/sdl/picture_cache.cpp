@@ -23,6 +23,18 @@ unsigned paintersAhead() {
 /// animation played once is not: so the first is kept as though it had been used this many frames later.
 constexpr std::uint64_t returnsKept = seconds(3);
 
+/// A painter's time goes mostly on its paths, not its pixels, so a small picture takes about as long to paint again
+/// as a large one, for far less memory: one of this many bytes is kept as though it had been used a second later, and
+/// one of half as many, two seconds later.
+constexpr double bytesKeptASecond = 512 * 1024;
+constexpr double longestKept = seconds(60);
+
+/// The frame after the last use as which the cache counts an entry's when it lets go of the oldest.
+std::uint64_t countedAsUsed(std::uint64_t lastUsed, bool cameBack, std::size_t bytes) {
+    const double forSize = std::min(longestKept, seconds(1) * bytesKeptASecond / std::max<double>(bytes, 1));
+    return lastUsed + (cameBack ? returnsKept : 0) + static_cast<std::uint64_t>(forSize);
+}
+
 bool awaitsAPainter(const Picture& picture) {
     return picture.painting() && !picture.painting()->isBegun();
 }
@@ -100,22 +112,29 @@ void PictureCache::uploadAhead(SDL_Renderer* renderer, std::size_t budget,
 }
 
 std::size_t PictureCache::trim(std::size_t budget) {
+    struct Unused {
+        std::uint64_t countedAsUsed;
+        std::size_t bytes;
+        decltype(entries_)::iterator row;
+    };
+    std::vector<Unused> unused;
+    std::size_t held = 0;
+    for (auto row = entries_.begin(); row != entries_.end(); ++row) {
+        const Entry& entry = row->second;
+        if (entry.lastUsed == frame_) continue;
+        const std::size_t bytes = entry.picture.bytes();
+        unused.push_back({countedAsUsed(entry.lastUsed, entry.cameBack, bytes), bytes, row});
+        held += bytes;
+    }
     std::size_t letGo = 0;
     // Most frames are within the budget, and only count.
-    if (std::size_t held = bytes(); held > budget) {
-        std::vector<std::pair<std::uint64_t, decltype(entries_)::iterator>> unused;
-        for (auto row = entries_.begin(); row != entries_.end(); ++row) {
-            const Entry& entry = row->second;
-            if (entry.lastUsed != frame_) unused.emplace_back(entry.lastUsed + (entry.cameBack ? returnsKept : 0), row);
-        }
-        std::ranges::sort(unused, {}, [](const auto& row) { return row.first; });
-        for (auto& [lastUsed, row] : unused) {
+    if (held > budget) {
+        std::ranges::sort(unused, {}, &Unused::countedAsUsed);
+        for (const Unused& oldest : unused) {
             if (held <= budget) break;
-            const Picture& picture = row->second.picture;
-            const std::size_t bytes = picture.bytes();
-            if (isPainted(picture)) letGo += bytes;
-            held -= std::min(held, bytes); // It may have been finished since it was counted.
-            entries_.erase(row);
+            if (isPainted(oldest.row->second.picture)) letGo += oldest.bytes;
+            held -= oldest.bytes;
+            entries_.erase(oldest.row);
         }
     }
     ++frame_;

@@ -51,8 +51,8 @@ public:
     /// spent or the clock reaches `until`, so that a screenful of new tiles is spread over several frames.
     void uploadAhead(SDL_Renderer* renderer, std::size_t budget,
                      std::chrono::steady_clock::time_point until = std::chrono::steady_clock::time_point::max());
-    /// Ends a frame by dropping the longest unused pictures until the rest fit in `budget` bytes, where one that came
-    /// back after a while counts as used a few seconds later than it was. Those that this frame asked for always stay.
+    /// Ends a frame by dropping the longest unused pictures until those that this frame did not ask for fit in `budget`
+    /// bytes, where one that came back after a while, or a small one, counts as used some seconds later than it was.
     /// Answers how many bytes of painted pictures it let go.
     std::size_t trim(std::size_t budget);
     std::size_t bytes() const;

@@ -10,13 +10,12 @@
 namespace ember::sdl {
 namespace {
 
-/// The cache holds as many pixels as this many ports: 22 MB at 1280 x 720. A fight needs scenery around the view at
-/// two scales, its own and the close-up's. Since each thread has a heap of its own, a frame no longer waits for the
-/// painters that repaint what the cache let go. With four painters ahead, six ports put the peak of a quiet
-/// `make bench` at 201 to 204 MB, with a stand-in in 728 to 763 of its 8025 frames. Seven put it at 203 MB with 684,
-/// nine at 207 to 210 MB with 637 to 657, all with a 99th percentile of 2.8 to 3.7 ms. Five peaked as high as six, with
-/// a stand-in in 894 frames. With two painters ahead, six ports peaked at 197 to 198 MB.
-constexpr double portsCached = 6;
+/// Besides the pictures that a frame shows, paints ahead or expects, the cache holds as many pixels as this many ports
+/// of those that it did not ask for: 11 MB at 1280 x 720. In a fight, what a frame asks for is some 35 MB: the scenery
+/// half a view around the close-up's, painted for the close-up, and its speed lines. Side by side in the tour of
+/// `make bench`, beside each other, a frame waited for a picture in 1061 of 7540 fight frames with the whole cache held
+/// to six ports, in 636 with two ports of the unasked for, and in 466 with four; the peak was 198, 208 and 215 MB.
+constexpr double portsCached = 3;
 
 /// But no more than this many bytes, which is nearly four ports at 3840 x 2160: a large window holds fewer of its
 /// pictures and repaints its scenery more often, rather than let the heap follow it without end.
