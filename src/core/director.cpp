@@ -54,9 +54,10 @@ void Director::onStep() {
     judgeKnockOut();
 }
 
-/// A close-up's first frame shows its speed lines whole.
+/// A close-up's first frame shows its speed lines whole, and a hit's first its spark.
 void Director::onDraw(Pen& pen) const {
     SpecialWall::expect(pen, visibleThroughPort(Box::sized({}, closeView)));
+    expectHitEffects(pen);
 }
 
 void Director::onDrawScreen(Pen& pen) const {

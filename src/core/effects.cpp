@@ -98,6 +98,14 @@ void showGroundHit(Room& room, double x) {
     showOnce(room, objGroundHit, {x, arena::standingY}, sGroundHit, perSecond(16));
 }
 
+void expectHitEffects(Pen& pen) {
+    // Later pictures are painted ahead as the first shows.
+    constexpr int openingPictures = 2;
+    for (const SpriteRef effect : {sHit, sExplosion2, sSmallExplosion, sExplosion, sGroundHit}) {
+        pen.expect(effect, {1, 1}, openingPictures);
+    }
+}
+
 void showChargeDust(const Fighter& fighter) {
     fighter.room.create<ChargeDust>(fighter);
 }

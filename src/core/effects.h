@@ -21,6 +21,8 @@ void showSmallExplosion(Room& room, Vec at);
 /// Of two special moves that cancel; one at a time.
 void showExplosion(Room& room, Vec at);
 void showGroundHit(Room& room, double x);
+/// That any of those may show at any moment. A new one shows its first or second picture first.
+void expectHitEffects(Pen& pen);
 
 inline constexpr Kind objCharge1_Parent{"objCharge1_Parent"};
 inline constexpr Kind objCharge1_Parent1{"objCharge1_Parent1"}; ///< a second aura of player one's; no move makes one

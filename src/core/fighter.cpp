@@ -1,6 +1,8 @@
 #include "core/fighter.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "assets/arena.h"
 #include "core/director.h"
@@ -119,6 +121,17 @@ void Fighter::moveVertically() {
 PoseRow Fighter::poseRow(Pose pose) const {
     const std::vector<PoseTable>& tables = fighterKind.poses;
     return tables[std::min<std::size_t>(form, tables.size() - 1)][static_cast<std::size_t>(pose)];
+}
+
+/// The poses that a fighter takes without warning, when it is hit, falls, wins or loses or a move ends: their first
+/// pictures may show at any moment, and a new pose shows its first or second picture first.
+void Fighter::onDraw(Pen& pen) const {
+    Object::onDraw(pen);
+    constexpr std::array sudden{Pose::Idle, Pose::Fall, Pose::Hurt1, Pose::Hurt2, Pose::Hurt3, Pose::Dead, Pose::Win};
+    constexpr int openingPictures = 2;
+    for (const Pose pose : sudden) {
+        if (const auto sprite = poseRow(pose).sprite) pen.expect(*sprite, {std::abs(scale.x), scale.y}, openingPictures);
+    }
 }
 
 void Fighter::dress() {

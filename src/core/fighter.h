@@ -146,6 +146,7 @@ protected:
     void onStep() override;
     std::span<const Kind* const> collidesWith() const override { return harmfulKinds_; }
     void onCollision(Instance& other) override;
+    void onDraw(Pen& pen) const override;
 
 private:
     void leaveWalls();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <string_view>
 
 #include "platform/host.h"
@@ -30,9 +32,10 @@ public:
     /// Draws nothing for no sprite. A frame index beyond the last frame wraps.
     void sprite(const Sprite* sprite, Real frame, const Transform& transform, const Tint& tint = {});
 
-    /// That every picture of the sprite, at this enlargement, may show at any moment.
-    void expect(const Sprite* sprite, Vec scale) {
-        if (sprite != nullptr) canvas_.expect(*sprite, scale);
+    /// That the sprite's first pictures, or all of them, at this enlargement, may show at any moment.
+    void expect(const Sprite* sprite, Vec scale, std::optional<int> pictures = {}) {
+        if (sprite != nullptr)
+            canvas_.expect(*sprite, scale, pictures.value_or(sprite->frames * sprite->picturesPerFrame));
     }
 
     void setColor(Color color) { style_.color = color; }

@@ -236,13 +236,13 @@ TEST_P(CanvasTest, AFrameWaitsForEachPictureThatIsNotPaintedYetAndShowsItsOwn) {
 TEST_P(CanvasTest, PaintsWhatARoomExpectsAheadAndKeepsIt) {
     draw([&] {
         canvas.look(port, port.width());
-        canvas.expect(haze, {1, 1});
+        canvas.expect(haze, {1, 1}, haze.frames);
     });
     for (int frame = 0; frame < 1000 && artist.pixelsPainted < std::size_t{20} * 300 * 300; ++frame) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         draw([&] {
             canvas.look(port, port.width());
-            canvas.expect(haze, {1, 1});
+            canvas.expect(haze, {1, 1}, haze.frames);
         });
     }
     const std::size_t painted = artist.pixelsPainted;

@@ -1,5 +1,7 @@
 #include "platform/sdl/tiler.h"
 
+#include <algorithm>
+
 namespace ember::sdl {
 namespace {
 
@@ -33,9 +35,9 @@ void Tiler::draw(const Sprite& sprite, int picture, float scale, const Placement
     }
 }
 
-void Tiler::expect(const Sprite& sprite, float scale) {
+void Tiler::expect(const Sprite& sprite, float scale, int pictures) {
     const TileGrid grid(sprite, scale);
-    for (int picture = sprite.frames * sprite.picturesPerFrame - 1; picture >= 0; --picture) {
+    for (int picture = std::min(pictures, sprite.frames * sprite.picturesPerFrame) - 1; picture >= 0; --picture) {
         paintAhead(grid.tilesOver(sprite.extent, picture));
     }
 }

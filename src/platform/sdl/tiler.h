@@ -16,8 +16,8 @@ public:
 
     /// The placement leads from the sprite's pixels to the device's. `scale` is the one to paint at.
     void draw(const Sprite& sprite, int picture, float scale, const Placement& placement);
-    /// Has every tile of every picture of the sprite, at `scale`, painted ahead and kept through this frame.
-    void expect(const Sprite& sprite, float scale);
+    /// Has every tile of the sprite's first `pictures`, at `scale`, painted ahead and kept through this frame.
+    void expect(const Sprite& sprite, float scale, int pictures);
 
 private:
     void paintAhead(const std::vector<Tile>& tiles);
