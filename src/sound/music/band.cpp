@@ -19,8 +19,11 @@ constexpr double ringSeconds = 3; // for the last notes and their echoes to die 
 constexpr double legato = 0.92;   // the share of its length for which a note is held
 constexpr int echoSteps = 3;
 constexpr std::size_t stretchFrames = 32 * blockFrames;
-/// Of the takes that are silent for now, those wanted again last are let go above this many bytes.
-constexpr std::size_t takesHeld = std::size_t{4} << 20U;
+/// Of the takes that are silent for now, those wanted again last are let go above so many bytes: more while a tape is
+/// made, which it then makes as soon as the whole track would be, and fewer while the track plays, when a take that is
+/// played again costs only a little of a thread that keeps ahead.
+constexpr std::size_t takesHeldForATape = std::size_t{16} << 20U;
+constexpr std::size_t takesHeldForAStream = std::size_t{4} << 20U;
 
 double hertzOf(Key key) {
     constexpr Key concertA = 69;
@@ -43,7 +46,8 @@ float gainFor(double wanted, float present) {
 /// others again when they are wanted. Each sample adds up its notes in the same order however the track is cut.
 class Desk {
 public:
-    explicit Desk(const Score& score) : pump_(score.pump), hall_(score.hall), swing_(score.swing) {
+    Desk(const Score& score, std::size_t takesHeld)
+        : pump_(score.pump), hall_(score.hall), swing_(score.swing), takesHeld_(takesHeld) {
         const auto [notes, steps] = read(score);
         stepSeconds_ = score.sound->seconds / steps;
         loopFrames_ = framesIn(score.sound->seconds);
@@ -228,7 +232,7 @@ private:
 
     /// Of the takes that are silent from here on, the ones wanted again last go first.
     void letGoOfTakes() {
-        while (heldBytes_ > takesHeld) {
+        while (heldBytes_ > takesHeld_) {
             Kind* last = nullptr;
             for (Kind& kind : kinds_) {
                 if (kind.take.frames() == 0 || kind.soundsUntil > done_) continue;
@@ -249,6 +253,7 @@ private:
     double pump_;
     double hall_;
     double swing_;
+    std::size_t takesHeld_;
     double stepSeconds_ = 0;
     std::size_t loopFrames_ = 0;
     std::size_t frames_ = 0;
@@ -313,7 +318,7 @@ private:
 class TrackTape : public Tape {
 public:
     explicit TrackTape(Score score) : score_(std::move(score)) {
-        Desk desk(score_);
+        Desk desk(score_, takesHeldForATape);
         loopFrames_ = desk.loopFrames();
         const std::size_t ringFrames = desk.frames() - loopFrames_;
         Stereo opening(ringFrames);
@@ -373,7 +378,8 @@ private:
 /// Plays a track round and round, from the opening that its tape holds and then from a desk of its own.
 class TrackStream : public Stream {
 public:
-    TrackStream(const TrackTape& tape, std::size_t frame) : tape_(tape), desk_(tape.score()), at_(frame) {}
+    TrackStream(const TrackTape& tape, std::size_t frame)
+        : tape_(tape), desk_(tape.score(), takesHeldForAStream), at_(frame) {}
 
     void read(std::span<std::int16_t> samples) override {
         const std::span opening = tape_.opening();
@@ -412,7 +418,7 @@ std::unique_ptr<Stream> TrackTape::play(std::size_t frame) const {
 } // namespace
 
 Samples perform(const Score& score) {
-    Desk desk(score);
+    Desk desk(score, takesHeldForATape);
     Stereo mix(desk.frames());
     mixAll(desk, mix, [](std::size_t /*first*/, std::size_t /*count*/) {});
     Stereo loop = wrapped(std::move(mix), score.sound->seconds);
