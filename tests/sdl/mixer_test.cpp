@@ -24,9 +24,55 @@ constexpr Sound ballad{"ballad", 20};
 constexpr std::array readySounds{&tick, &roar, &shout, &track, &hum};
 constexpr std::int16_t humLevel = 12'000;
 
-/// Makes every sound silent but the hum, which holds one level throughout.
+/// Counts the frames of the ballad, from 1 up, so that what is heard shows which of them came and in what order.
+std::int16_t balladSample(std::size_t frame) {
+    return static_cast<std::int16_t>(1 + frame % 20'000);
+}
+
+/// Holds two seconds of the ballad, and streams the rest only once it is let.
+class BalladTape : public Tape {
+public:
+    explicit BalladTape(const std::atomic<bool>& mayStream) : mayStream_(mayStream) {
+        for (std::size_t frame = 0; frame < opening_.size() / 2; ++frame) {
+            opening_[2 * frame] = opening_[2 * frame + 1] = balladSample(frame);
+        }
+    }
+
+    std::size_t frames() const override { return static_cast<std::size_t>(ballad.seconds * sampleRate); }
+    std::span<const std::int16_t> opening() const override { return opening_; }
+    std::unique_ptr<Stream> play(std::size_t frame) const override {
+        return std::make_unique<Counter>(mayStream_, frame);
+    }
+
+private:
+    class Counter : public Stream {
+    public:
+        Counter(const std::atomic<bool>& mayStream, std::size_t frame) : mayStream_(mayStream), frame_(frame) {}
+
+        void read(std::span<std::int16_t> samples) override {
+            mayStream_.wait(false);
+            for (std::size_t i = 0; i + 1 < samples.size(); i += 2, ++frame_) {
+                samples[i] = samples[i + 1] = balladSample(frame_);
+            }
+        }
+
+    private:
+        const std::atomic<bool>& mayStream_;
+        std::size_t frame_;
+    };
+
+    const std::atomic<bool>& mayStream_;
+    Samples opening_ = Samples(4 * sampleRate);
+};
+
+/// Makes every sound silent but the hum, which holds one level throughout, and the ballad.
 class Hush : public Synthesiser {
 public:
+    std::unique_ptr<const Tape> tape(const Sound& sound) const override {
+        if (&sound == &ballad) return std::make_unique<BalladTape>(mayStreamBallad_);
+        return Synthesiser::tape(sound);
+    }
+
     Samples render(const Sound& sound) const override {
         if (&sound == &slowTrack) mayFinishSlowTrack_.wait(false);
         {
@@ -46,8 +92,13 @@ public:
         mayFinishSlowTrack_ = true;
         mayFinishSlowTrack_.notify_all();
     }
+    void streamBallad() {
+        mayStreamBallad_ = true;
+        mayStreamBallad_.notify_all();
+    }
 
 private:
+    std::atomic<bool> mayStreamBallad_ = false;
     std::atomic<bool> mayFinishSlowTrack_ = false;
     mutable std::mutex mutex_;
     mutable std::map<const Sound*, int> renders_;
@@ -124,6 +175,7 @@ protected:
     void TearDown() override {
         ear.reset();
         hush.finishSlowTrack();
+        hush.streamBallad();
     }
 
     std::vector<std::int16_t> heard() const { return ear->heard(); }
@@ -210,6 +262,29 @@ TEST_F(MixerTest, PlaysASoundStartedAsEveryOtherFades) {
     mixer.loop(hum, 0);
     EXPECT_TRUE(mixer.isPlaying(hum));
     EXPECT_TRUE(eventually([this] { return sounding() == 1 && lastHeard() == humLevel; }));
+}
+
+TEST_F(MixerTest, PlaysALongSoundFromItsTapeAtOnceAndWaitsInSilenceForItsStream) {
+    mixer.loop(ballad, 1);
+    const auto heardFor = [this](std::size_t frames) {
+        return eventually([&] {
+            const auto output = heard();
+            const auto first = std::ranges::find(output, balladSample(0));
+            return std::distance(first, output.end()) > std::ptrdiff_t(frames);
+        });
+    };
+    ASSERT_TRUE(heardFor(Mixer::aheadFrames + sampleRate / 5)) << "it started without its stream";
+    hush.streamBallad();
+    ASSERT_TRUE(heardFor(Mixer::aheadFrames + sampleRate));
+
+    std::vector<std::int16_t> output = heard();
+    output.erase(output.begin(), std::ranges::find(output, balladSample(0)));
+    const auto silence = std::ranges::find(output, 0);
+    EXPECT_EQ(silence - output.begin(), Mixer::aheadFrames) << "all that was read ahead from the tape";
+    std::erase(output, 0);
+    std::size_t outOfTurn = 0;
+    for (std::size_t frame = 0; frame < output.size(); ++frame) outOfTurn += output[frame] != balladSample(frame);
+    EXPECT_EQ(outOfTurn, 0) << "no frame of the ballad was left out, and none came twice";
 }
 
 /// Where the samples of `played` begin in `heard`, from `from` on. What was heard before fades out over the first
