@@ -62,7 +62,7 @@ private:
     };
 
     const std::atomic<bool>& mayStream_;
-    Samples opening_ = Samples(4 * sampleRate);
+    Samples opening_ = Samples(std::size_t{4} * sampleRate);
 };
 
 /// Makes every sound silent but the hum, which holds one level throughout, and the ballad.

@@ -129,6 +129,7 @@ Samples streamed(const Tape& tape, std::size_t frame, std::size_t frames) {
 
 TEST(Workshop, ATracksTapePlaysItsSamplesFromAnyFrameOnAndRoundTheLoop) {
     std::vector<std::future<void>> checks;
+    checks.reserve(tracks.size());
     for (const Sound* track : tracks) {
         checks.push_back(std::async(std::launch::async, [track] {
             SCOPED_TRACE(track->name);
@@ -143,7 +144,7 @@ TEST(Workshop, ATracksTapePlaysItsSamplesFromAnyFrameOnAndRoundTheLoop) {
             const std::size_t openingFrames = opening.size() / 2;
             // Past the opening, and from near the end across the loop's seam into the next opening and beyond it.
             for (const std::size_t from : {openingFrames / 2, frames - sampleRate}) {
-                const std::size_t count = openingFrames + 2 * sampleRate;
+                const std::size_t count = openingFrames + std::size_t{2} * sampleRate;
                 const Samples played = streamed(*tape, from, count);
                 std::size_t differing = 0;
                 for (std::size_t i = 0; i < count; ++i) {

@@ -119,7 +119,7 @@ private:
     std::array<Fade, voiceCount> fades_;
     std::array<std::shared_ptr<Playback>, voiceCount> playbacks_;
     std::uint64_t voicesStarted_ = 0;
-    Samples silence_ = Samples(2 * 4096); ///< what a channel plays that a long sound is given to
+    Samples silence_ = Samples(std::size_t{2} * 4096); ///< what a channel plays that a long sound is given to
     Handle<Mix_Chunk, Mix_FreeChunk> silentChunk_;
     Workers maker_{1}; ///< only one, because what is being made takes more memory than what is made
     std::mutex streamingMutex_;
