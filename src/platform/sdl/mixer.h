@@ -106,7 +106,7 @@ private:
     void release(int channel);
     /// Gives up the channel's voice, and stops whatever it plays at once.
     void halt(int channel);
-    /// Lets go of the long sound that the channel played, once it is silent.
+    /// Lets go of the long sound that the channel played, which it plays no longer.
     void endPlayback(int channel);
     static void fade(int channel, void* stream, int bytes, void* state);
     void stream(const std::stop_token& stop);

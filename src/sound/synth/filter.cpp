@@ -10,7 +10,7 @@ void Filter::apply(Signal& signal) const {
 void Filtering::apply(float* samples, std::size_t count) {
     if (filter_.pass == Pass::all) return;
     const auto damping = static_cast<float>(1 / filter_.resonance);
-    // Kept apart from the members while at work, where a sample written could not be one of them.
+    // Copied out of the members, so that writing a sample cannot be taken to change them.
     float bandState = bandState_;
     float lowState = lowState_;
     inBlocks(count, [&](std::size_t first, std::size_t end, double /*time*/) {
