@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "sound/announcer.h"
 #include "sound/effects/effect.h"
@@ -23,6 +24,13 @@ Samples Workshop::render(const Sound& sound) const {
         if (const Score score = track(); score.sound == &sound) return perform(score);
     }
     throw std::out_of_range("nothing makes the sound " + std::string(sound.name));
+}
+
+std::unique_ptr<const Tape> Workshop::tape(const Sound& sound) const {
+    for (const auto track : {ironGate, emberRising, bambooRain, escapeVelocity}) {
+        if (Score score = track(); score.sound == &sound) return tapeOf(std::move(score));
+    }
+    return Synthesiser::tape(sound);
 }
 
 } // namespace ember::sound

@@ -9,6 +9,8 @@ class Workshop : public Synthesiser {
 public:
     /// Throws `std::out_of_range`, naming the sound, if it is not one of the game's.
     Samples render(const Sound& sound) const override;
+    /// A track's tape holds only its first seconds, and mixes the rest as it plays.
+    std::unique_ptr<const Tape> tape(const Sound& sound) const override;
 };
 
 } // namespace ember::sound

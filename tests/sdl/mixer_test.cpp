@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <map>
 #include <mutex>
 
+#include "assets/sounds.h"
 #include "sdl/unseen_window.h"
+#include "sound/workshop.h"
 
 namespace ember::sdl {
 namespace {
@@ -20,9 +24,55 @@ constexpr Sound ballad{"ballad", 20};
 constexpr std::array readySounds{&tick, &roar, &shout, &track, &hum};
 constexpr std::int16_t humLevel = 12'000;
 
-/// Makes every sound silent but the hum, which holds one level throughout.
+/// Counts the frames of the ballad, from 1 up, so that what is heard shows which of them came and in what order.
+std::int16_t balladSample(std::size_t frame) {
+    return static_cast<std::int16_t>(1 + frame % 20'000);
+}
+
+/// Holds two seconds of the ballad, and streams the rest only once it is let.
+class BalladTape : public Tape {
+public:
+    explicit BalladTape(const std::atomic<bool>& mayStream) : mayStream_(mayStream) {
+        for (std::size_t frame = 0; frame < opening_.size() / 2; ++frame) {
+            opening_[2 * frame] = opening_[2 * frame + 1] = balladSample(frame);
+        }
+    }
+
+    std::size_t frames() const override { return static_cast<std::size_t>(ballad.seconds * sampleRate); }
+    std::span<const std::int16_t> opening() const override { return opening_; }
+    std::unique_ptr<Stream> play(std::size_t frame) const override {
+        return std::make_unique<Counter>(mayStream_, frame);
+    }
+
+private:
+    class Counter : public Stream {
+    public:
+        Counter(const std::atomic<bool>& mayStream, std::size_t frame) : mayStream_(mayStream), frame_(frame) {}
+
+        void read(std::span<std::int16_t> samples) override {
+            mayStream_.wait(false);
+            for (std::size_t i = 0; i + 1 < samples.size(); i += 2, ++frame_) {
+                samples[i] = samples[i + 1] = balladSample(frame_);
+            }
+        }
+
+    private:
+        const std::atomic<bool>& mayStream_;
+        std::size_t frame_;
+    };
+
+    const std::atomic<bool>& mayStream_;
+    Samples opening_ = Samples(std::size_t{4} * sampleRate);
+};
+
+/// Makes every sound silent but the hum, which holds one level throughout, and the ballad.
 class Hush : public Synthesiser {
 public:
+    std::unique_ptr<const Tape> tape(const Sound& sound) const override {
+        if (&sound == &ballad) return std::make_unique<BalladTape>(mayStreamBallad_);
+        return Synthesiser::tape(sound);
+    }
+
     Samples render(const Sound& sound) const override {
         if (&sound == &slowTrack) mayFinishSlowTrack_.wait(false);
         {
@@ -42,28 +92,29 @@ public:
         mayFinishSlowTrack_ = true;
         mayFinishSlowTrack_.notify_all();
     }
+    void streamBallad() {
+        mayStreamBallad_ = true;
+        mayStreamBallad_.notify_all();
+    }
 
 private:
+    std::atomic<bool> mayStreamBallad_ = false;
     std::atomic<bool> mayFinishSlowTrack_ = false;
     mutable std::mutex mutex_;
     mutable std::map<const Sound*, int> renders_;
 };
 
-class MixerTest : public testing::Test {
-protected:
-    void SetUp() override {
-        for (const Sound* sound : readySounds) mixer.loop(*sound, 0);
-        ASSERT_TRUE(eventually([] { return sounding() == std::ssize(readySounds); }));
-        mixer.stopAll();
-        ASSERT_TRUE(eventually([] { return sounding() == 0; }));
-        Mix_SetPostMix(listen, &heard_);
-    }
-    void TearDown() override {
-        Mix_SetPostMix(nullptr, nullptr);
-        hush.finishSlowTrack();
-    }
+using Clock = std::chrono::steady_clock;
 
-    /// The left samples of all that has reached the device since the test began.
+/// Hears all that reaches the device from the moment it is made, as the mixer hands it over.
+class Ear {
+public:
+    Ear() { Mix_SetPostMix(listen, &heard_); }
+    ~Ear() { Mix_SetPostMix(nullptr, nullptr); }
+    Ear(const Ear&) = delete;
+    Ear& operator=(const Ear&) = delete;
+
+    /// The left samples.
     std::vector<std::int16_t> heard() const {
         const std::scoped_lock lock(heard_.mutex);
         return heard_.samples;
@@ -72,15 +123,64 @@ protected:
         const std::scoped_lock lock(heard_.mutex);
         return heard_.samples.empty() ? 0 : heard_.samples.back();
     }
-
-    static int sounding() { return Mix_Playing(-1) - Mix_Paused(-1); }
-    bool eventually(const std::function<bool()>& holds) {
-        for (int tries = 0; tries < 10'000 && !holds(); ++tries) {
-            SDL_Delay(2);
-            mixer.update();
-        }
-        return holds();
+    /// When the buffer that held the left sample `index` reached the device.
+    Clock::time_point timeOf(std::size_t index) const {
+        const std::scoped_lock lock(heard_.mutex);
+        return std::ranges::upper_bound(heard_.buffers, index, {}, &Buffer::first)[-1].time;
     }
+
+private:
+    struct Buffer {
+        std::size_t first;
+        Clock::time_point time;
+    };
+    struct Heard {
+        mutable std::mutex mutex;
+        std::vector<std::int16_t> samples;
+        std::vector<Buffer> buffers;
+    };
+
+    static void listen(void* heard, Uint8* stream, int bytes) {
+        auto& [mutex, samples, buffers] = *static_cast<Heard*>(heard);
+        const std::span frames(reinterpret_cast<const std::int16_t*>(stream), bytes / sizeof(std::int16_t));
+        const std::scoped_lock lock(mutex);
+        buffers.push_back({samples.size(), Clock::now()});
+        for (std::size_t left = 0; left < frames.size(); left += 2) samples.push_back(frames[left]);
+    }
+
+    Heard heard_;
+};
+
+int sounding() {
+    return Mix_Playing(-1) - Mix_Paused(-1);
+}
+
+bool eventually(Mixer& mixer, const std::function<bool()>& holds) {
+    for (int tries = 0; tries < 10'000 && !holds(); ++tries) {
+        SDL_Delay(2);
+        mixer.update();
+    }
+    return holds();
+}
+
+class MixerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        for (const Sound* sound : readySounds) mixer.loop(*sound, 0);
+        ASSERT_TRUE(eventually([] { return sounding() == std::ssize(readySounds); }));
+        mixer.stopAll();
+        ASSERT_TRUE(eventually([] { return sounding() == 0; }));
+        ear.emplace();
+    }
+    void TearDown() override {
+        ear.reset();
+        hush.finishSlowTrack();
+        hush.streamBallad();
+    }
+
+    std::vector<std::int16_t> heard() const { return ear->heard(); }
+    std::int16_t lastHeard() const { return ear->lastHeard(); }
+    bool eventually(const std::function<bool()>& holds) { return sdl::eventually(mixer, holds); }
     void playOnEveryVoice(const Sound& sound, int priority) {
         for (int count = 0; count < Mixer::voiceCount; ++count) mixer.play(sound, priority);
     }
@@ -88,21 +188,7 @@ protected:
     Hush hush;
     Window window = unseenWindow();
     Mixer mixer{hush, readySounds};
-
-private:
-    struct Heard {
-        mutable std::mutex mutex;
-        std::vector<std::int16_t> samples;
-    };
-
-    static void listen(void* heard, Uint8* stream, int bytes) {
-        auto& [mutex, samples] = *static_cast<Heard*>(heard);
-        const std::span frames(reinterpret_cast<const std::int16_t*>(stream), bytes / sizeof(std::int16_t));
-        const std::scoped_lock lock(mutex);
-        for (std::size_t left = 0; left < frames.size(); left += 2) samples.push_back(frames[left]);
-    }
-
-    Heard heard_;
+    std::optional<Ear> ear;
 };
 
 TEST_F(MixerTest, ASoundEndsByItselfAndALoopWhenItIsStopped) {
@@ -178,27 +264,80 @@ TEST_F(MixerTest, PlaysASoundStartedAsEveryOtherFades) {
     EXPECT_TRUE(eventually([this] { return sounding() == 1 && lastHeard() == humLevel; }));
 }
 
-TEST_F(MixerTest, HoldsOnlyTheLongSoundsPlayedLastThatAreSilent) {
-    // Made ahead were the two long ones that come first: the roar, then the shout.
+TEST_F(MixerTest, PlaysALongSoundFromItsTapeAtOnceAndWaitsInSilenceForItsStream) {
     mixer.loop(ballad, 1);
-    ASSERT_TRUE(eventually([] { return sounding() == 1; }));
-    mixer.loop(roar, 1);
-    ASSERT_TRUE(eventually([] { return sounding() == 2; }));
-    EXPECT_EQ(hush.rendersOf(roar), 2) << "the roar had been played longest ago";
-    EXPECT_EQ(hush.rendersOf(shout), 1);
+    const auto heardFor = [this](std::size_t frames) {
+        return eventually([&] {
+            const auto output = heard();
+            const auto first = std::ranges::find(output, balladSample(0));
+            return std::distance(first, output.end()) > std::ptrdiff_t(frames);
+        });
+    };
+    ASSERT_TRUE(heardFor(Mixer::aheadFrames + sampleRate / 5)) << "it started without its stream";
+    hush.streamBallad();
+    ASSERT_TRUE(heardFor(Mixer::aheadFrames + sampleRate));
 
-    mixer.loop(shout, 1);
-    EXPECT_TRUE(eventually([] { return sounding() == 3; }));
-    EXPECT_EQ(hush.rendersOf(shout), 2);
-    EXPECT_TRUE(mixer.isPlaying(ballad) && mixer.isPlaying(roar)) << "no sound that plays is let go";
+    std::vector<std::int16_t> output = heard();
+    output.erase(output.begin(), std::ranges::find(output, balladSample(0)));
+    const auto silence = std::ranges::find(output, 0);
+    EXPECT_EQ(silence - output.begin(), Mixer::aheadFrames) << "all that was read ahead from the tape";
+    std::erase(output, 0);
+    std::size_t outOfTurn = 0;
+    for (std::size_t frame = 0; frame < output.size(); ++frame) outOfTurn += output[frame] != balladSample(frame);
+    EXPECT_EQ(outOfTurn, 0) << "no frame of the ballad was left out, and none came twice";
+}
 
-    mixer.stopAll();
-    ASSERT_TRUE(eventually([] { return sounding() == 0; }));
-    mixer.loop(ballad, 1);
-    mixer.loop(tick, 1);
-    EXPECT_TRUE(eventually([] { return sounding() == 2; }));
-    EXPECT_EQ(hush.rendersOf(ballad), 1);
-    EXPECT_EQ(hush.rendersOf(tick), 1) << "short sounds are all held";
+/// Where the samples of `played` begin in `heard`, from `from` on. What was heard before fades out over the first
+/// of them, so they are matched after that.
+std::optional<std::size_t> whereBegins(std::span<const std::int16_t> heard, std::size_t from,
+                                       std::span<const std::int16_t> played) {
+    constexpr std::size_t matched = 512;
+    const std::size_t skipped = Mixer::fadeFrames + 1;
+    for (std::size_t at = from; at + skipped + matched <= heard.size(); ++at) {
+        bool matches = true;
+        for (std::size_t i = skipped; i < skipped + matched && matches; ++i) matches = heard[at + i] == played[2 * i];
+        if (matches) return at;
+    }
+    return std::nullopt;
+}
+
+TEST(Mixer, StartsATrackWithinAStepInWhateverOrderTheyCome) {
+    const Window window = unseenWindow();
+    const sound::Workshop workshop;
+    constexpr std::array tracks{&music2, &music1, &music3, &music4};
+    std::map<const Sound*, std::shared_future<Samples>> samples;
+    for (const Sound* track : tracks) {
+        samples[track] = std::async(std::launch::async, [&workshop, track] { return workshop.render(*track); });
+    }
+    Mixer mixer(workshop, tracks);
+    for (const Sound* track : tracks) {
+        mixer.loop(*track, 1);
+        ASSERT_TRUE(eventually(mixer, [] { return sounding() == 1; })) << "its tape is made";
+        mixer.stopAll();
+        ASSERT_TRUE(eventually(mixer, [] { return sounding() == 0; }));
+    }
+
+    const Ear ear;
+    // As a fight begins: after the menus' theme, from one fight to the next, with the theme as a fight's track too.
+    for (const Sound* track : {&music2, &music1, &music3, &music2, &music4, &music4, &music1, &music3}) {
+        SCOPED_TRACE(track->name);
+        const std::size_t from = ear.heard().size();
+        const auto step = Clock::now();
+        mixer.stopAll();
+        mixer.loop(*track, 1);
+        // Once past what is mixed as it plays.
+        const std::size_t listened = track == &music3 ? 4 * sampleRate : sampleRate / 2;
+        ASSERT_TRUE(eventually(mixer, [&] { return ear.heard().size() > from + listened + sampleRate / 10; }));
+
+        const auto heard = ear.heard();
+        const std::span played = samples[track].get();
+        const auto begins = whereBegins(heard, from, played);
+        ASSERT_TRUE(begins.has_value());
+        EXPECT_LE(ear.timeOf(*begins) - step, std::chrono::milliseconds(33));
+        std::size_t differing = 0;
+        for (std::size_t i = Mixer::fadeFrames + 1; i < listened; ++i) differing += heard[*begins + i] != played[2 * i];
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 TEST(Mixer, IsSilentWithoutAnAudioDevice) {

@@ -117,6 +117,47 @@ TEST(Workshop, EachSoundIsItsOwnAndTheSameEveryTime) {
     EXPECT_EQ(Workshop().render(soundKiExplotion), samplesOf(&soundKiExplotion));
 }
 
+/// What a stream plays from `frame` on, read in stretches of odd lengths, as a mixer may ask for them.
+Samples streamed(const Tape& tape, std::size_t frame, std::size_t frames) {
+    const std::unique_ptr<Stream> stream = tape.play(frame);
+    Samples samples(2 * frames);
+    for (std::size_t first = 0, length = 1; first < frames; first += length, length = length * 3 % 4099) {
+        stream->read(std::span(samples).subspan(2 * first, 2 * std::min(length, frames - first)));
+    }
+    return samples;
+}
+
+TEST(Workshop, ATracksTapePlaysItsSamplesFromAnyFrameOnAndRoundTheLoop) {
+    std::vector<std::future<void>> checks;
+    checks.reserve(tracks.size());
+    for (const Sound* track : tracks) {
+        checks.push_back(std::async(std::launch::async, [track] {
+            SCOPED_TRACE(track->name);
+            const Samples& whole = samplesOf(track);
+            const std::size_t frames = whole.size() / 2;
+            const std::unique_ptr<const Tape> tape = Workshop().tape(*track);
+            ASSERT_EQ(tape->frames(), frames);
+            const std::span opening = tape->opening();
+            EXPECT_LT(opening.size(), whole.size() / 10) << "only the start is held";
+            EXPECT_TRUE(std::ranges::equal(opening, std::span(whole).first(opening.size())));
+
+            const std::size_t openingFrames = opening.size() / 2;
+            // Past the opening, and from near the end across the loop's seam into the next opening and beyond it.
+            for (const std::size_t from : {openingFrames / 2, frames - sampleRate}) {
+                const std::size_t count = openingFrames + std::size_t{2} * sampleRate;
+                const Samples played = streamed(*tape, from, count);
+                std::size_t differing = 0;
+                for (std::size_t i = 0; i < count; ++i) {
+                    const std::size_t frame = (from + i) % frames;
+                    differing += played[2 * i] != whole[2 * frame] || played[2 * i + 1] != whole[2 * frame + 1];
+                }
+                EXPECT_EQ(differing, 0) << "from frame " << from;
+            }
+        }));
+    }
+    for (auto& check : checks) check.get();
+}
+
 TEST(Workshop, RefusesASoundThatIsNotTheGames) {
     EXPECT_THROW(Workshop().render({"stranger", 1}), std::out_of_range);
 }

@@ -2,6 +2,7 @@
 
 #include "app/emberfist.h"
 #include "assets/arena.h"
+#include "assets/screen_layout.h"
 #include "core/fighter.h"
 #include "opponents/opponents.h"
 #include "platform/viewport.h"
@@ -59,6 +60,7 @@ void Brawl::choose(const Bout& bout) {
     global.player1Character = bout.player;
     global.player2Character = bout.computer;
     global.imapa = bout.map;
+    global.songs = bout.map % screen::trackCount; // every track in turn, since each is made as it plays
 }
 
 void Brawl::click(Vec inRoom) {

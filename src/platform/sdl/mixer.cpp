@@ -1,6 +1,7 @@
 #include "platform/sdl/mixer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <tuple>
 #include <utility>
 
@@ -32,11 +33,15 @@ Mixer::Mixer(const Synthesiser& synthesiser, std::span<const Sound* const> sound
     : synthesiser_(synthesiser), open_(openDevice()) {
     if (!open_) return;
     Mix_AllocateChannels(voiceCount);
-    int longSoundsMade = 0;
+    silentChunk_.reset(chunkOf(silence_));
     for (const Sound* sound : soundsInOrderOfNeed) {
-        if (isLong(*sound) && ++longSoundsMade > longSoundsHeld) continue;
-        maker_.doLast(recordingOf(*sound).making);
+        if (isLong(*sound)) {
+            maker_.doLast(tapeOf(*sound));
+        } else {
+            maker_.doLast(recordingOf(*sound).making);
+        }
     }
+    streamer_ = std::jthread([this](const std::stop_token& stop) { stream(stop); });
 }
 
 Mixer::~Mixer() {
@@ -44,23 +49,42 @@ Mixer::~Mixer() {
 }
 
 void Mixer::update() {
+    if (!open_) return;
     for (int channel = 0; channel < voiceCount; ++channel) {
         Voice& voice = voices_[channel];
         if (!voice.sound && fades_[channel].framesLeft == 0) { // silent by now
             Mix_HaltChannel(channel);
             fades_[channel].framesLeft = Fade::none;
         }
-        if (!voice.sound || !voice.waiting || voice.paused) continue;
-        auto& [making, chunk, lastPlayed] = recordingOf(*voice.sound);
-        if (!making->isDone()) continue;
-        if (!chunk) chunk.reset(chunkOf(making->product()));
-        // The channel is halted, which takes away its effects, so the audio thread has let go of its fade.
-        fades_[channel].framesLeft = Fade::none;
-        Mix_UnregisterAllEffects(channel);
-        Mix_RegisterEffect(channel, fade, nullptr, &fades_[channel]);
-        Mix_PlayChannel(channel, chunk.get(), voice.looped ? forever : 0);
-        voice.waiting = false;
+        if (!voice.sound && Mix_Playing(channel) == 0) endPlayback(channel);
+        if (voice.sound && playbacks_[channel] && playbacks_[channel]->isOver()) halt(channel);
+        if (!voice.sound || !voice.waiting || voice.paused || !isMade(*voice.sound)) continue;
+        sound(channel);
     }
+}
+
+void Mixer::sound(int channel) {
+    Voice& voice = voices_[channel];
+    // The channel is halted, which takes away its effects, so the audio thread has let go of its fade.
+    fades_[channel].framesLeft = Fade::none;
+    Mix_UnregisterAllEffects(channel);
+    Mix_Chunk* chunk = silentChunk_.get();
+    if (isLong(*voice.sound)) {
+        auto playback = std::make_shared<Playback>(tapeOf(*voice.sound)->product(), voice.looped);
+        Mix_RegisterEffect(channel, Playback::play, nullptr, playback.get());
+        {
+            const std::scoped_lock lock(streamingMutex_);
+            streaming_.emplace_back(playback);
+        }
+        playbacks_[channel] = std::move(playback);
+    } else {
+        auto& [making, made] = recordingOf(*voice.sound);
+        if (!made) made.reset(chunkOf(making->product()));
+        chunk = made.get();
+    }
+    Mix_RegisterEffect(channel, fade, nullptr, &fades_[channel]);
+    Mix_PlayChannel(channel, chunk, voice.looped || isLong(*voice.sound) ? forever : 0);
+    voice.waiting = false;
 }
 
 void Mixer::play(const Sound& sound, int priority) {
@@ -105,49 +129,44 @@ Mixer::Recording& Mixer::recordingOf(const Sound& sound) {
     return recording;
 }
 
-void Mixer::makeRoomFor(const Sound& coming) {
-    if (!isLong(coming) || recordings_.contains(&coming)) return;
-    std::vector<const Sound*> held;
-    for (const auto& [sound, recording] : recordings_) {
-        if (isLong(*sound)) held.push_back(sound);
+std::shared_ptr<Order<std::shared_ptr<const Tape>>>& Mixer::tapeOf(const Sound& sound) {
+    auto& tape = tapes_[&sound];
+    if (!tape) {
+        tape = std::make_shared<Order<std::shared_ptr<const Tape>>>(
+            [this, &sound] { return std::shared_ptr<const Tape>(synthesiser_.tape(sound)); });
     }
-    std::ranges::sort(held, {}, [this](const Sound* sound) { return recordings_.at(sound).lastPlayed; });
-    auto toKeep = std::ssize(held);
-    for (const Sound* sound : held) {
-        if (toKeep < longSoundsHeld) break;
-        if (isHeard(*sound)) continue;
-        recordings_.erase(sound);
-        --toKeep;
-    }
+    return tape;
 }
 
-bool Mixer::isHeard(const Sound& sound) const {
-    if (isPlaying(sound)) return true; // or waiting, or paused
-    const Mix_Chunk* chunk = recordings_.at(&sound).chunk.get();
-    for (int channel = 0; channel < voiceCount; ++channel) {
-        if (chunk && Mix_GetChunk(channel) == chunk && Mix_Playing(channel) != 0) return true; // fading
+bool Mixer::isMade(const Sound& sound) {
+    return isLong(sound) ? tapeOf(sound)->isDone() : recordingOf(sound).making->isDone();
+}
+
+void Mixer::makeNext(const Sound& sound) {
+    if (isLong(sound)) {
+        maker_.doNext(tapeOf(sound));
+    } else {
+        maker_.doNext(recordingOf(sound).making);
     }
-    return false;
 }
 
 void Mixer::start(Voice voice) {
     if (!open_) return;
-    makeRoomFor(*voice.sound);
-    if (const auto& making = recordingOf(*voice.sound).making; !making->isDone()) {
-        maker_.doNext(making);
+    if (!isMade(*voice.sound)) {
+        makeNext(*voice.sound);
         if (!voice.looped) return;
     }
     if (const auto channel = channelFor(voice.priority)) {
         halt(*channel);
         voice.serial = ++voicesStarted_;
-        recordingOf(*voice.sound).lastPlayed = voice.serial;
         voices_[*channel] = voice;
         update();
     }
 }
 
 bool Mixer::isTaken(int channel) const {
-    return voices_[channel].sound && (voices_[channel].waiting || Mix_Playing(channel) != 0);
+    const bool isOver = playbacks_[channel] && playbacks_[channel]->isOver();
+    return voices_[channel].sound && (voices_[channel].waiting || (Mix_Playing(channel) != 0 && !isOver));
 }
 
 std::optional<int> Mixer::channelFor(int priority) const {
@@ -191,6 +210,13 @@ void Mixer::release(int channel) {
 void Mixer::halt(int channel) {
     Mix_HaltChannel(channel);
     voices_[channel] = {};
+    endPlayback(channel);
+}
+
+void Mixer::endPlayback(int channel) {
+    if (!playbacks_[channel]) return;
+    Mix_UnregisterAllEffects(channel); // which waits for the audio thread to be done with them
+    playbacks_[channel].reset();
 }
 
 void Mixer::fade(int /*channel*/, void* stream, int bytes, void* state) {
@@ -205,6 +231,62 @@ void Mixer::fade(int /*channel*/, void* stream, int bytes, void* state) {
         left = std::max(left - 1, 0);
     }
     framesLeft = left;
+}
+
+void Mixer::stream(const std::stop_token& stop) {
+    constexpr auto pause = std::chrono::milliseconds(20);
+    std::vector<std::shared_ptr<Playback>> playing;
+    std::unique_lock lock(streamingMutex_);
+    while (!stop.stop_requested()) {
+        std::erase_if(streaming_, [](const auto& playback) { return playback.expired(); });
+        for (const auto& each : streaming_) {
+            if (auto playback = each.lock()) playing.push_back(std::move(playback));
+        }
+        lock.unlock();
+        for (const auto& playback : playing) playback->readAhead();
+        playing.clear(); // and a playback that has ended goes here, off the frames' thread
+        lock.lock();
+        streamingWakes_.wait_for(lock, stop, pause, [] { return false; });
+    }
+}
+
+Mixer::Playback::Playback(std::shared_ptr<const Tape> tape, bool looped)
+    : tape_(std::move(tape)), looped_(looped), ring_(2 * aheadFrames) {
+    const std::span opening = tape_->opening();
+    firstStreamed_ = std::min(aheadFrames, opening.size() / 2);
+    std::ranges::copy(opening.first(2 * firstStreamed_), ring_.begin());
+    written_ = firstStreamed_;
+}
+
+void Mixer::Playback::readAhead() {
+    if (!stream_) stream_ = tape_->play(firstStreamed_);
+    constexpr std::size_t stretch = 4096;
+    for (;;) {
+        const std::size_t written = written_.load(std::memory_order_relaxed); // by this thread alone
+        const std::size_t room = aheadFrames - (written - heard_.load(std::memory_order_acquire));
+        if (room == 0 || (!looped_ && written >= tape_->frames())) return;
+        const std::size_t count = std::min({room, aheadFrames - written % aheadFrames, stretch});
+        stream_->read(std::span(ring_).subspan(2 * (written % aheadFrames), 2 * count));
+        written_.store(written + count, std::memory_order_release);
+    }
+}
+
+void Mixer::Playback::play(int /*channel*/, void* stream, int bytes, void* playback) {
+    Playback& self = *static_cast<Playback*>(playback);
+    // The device takes the format that the mixer was opened with.
+    const std::span samples(static_cast<Sint16*>(stream), static_cast<std::size_t>(bytes) / sizeof(Sint16));
+    const std::size_t heard = self.heard_.load(std::memory_order_relaxed); // by this thread alone
+    std::size_t count = std::min(samples.size() / 2, self.written_.load(std::memory_order_acquire) - heard);
+    if (!self.looped_) count = std::min(count, self.tape_->frames() - heard);
+    for (std::size_t frame = 0; frame < count; ++frame) {
+        const std::size_t slot = 2 * ((heard + frame) % aheadFrames);
+        samples[2 * frame] = self.ring_[slot];
+        samples[2 * frame + 1] = self.ring_[slot + 1];
+    }
+    // Should the stream ever fall behind, the sound waits for it in silence.
+    std::fill(samples.begin() + std::ptrdiff_t(2 * count), samples.end(), Sint16{0});
+    self.heard_.store(heard + count, std::memory_order_release);
+    if (!self.looped_ && heard + count == self.tape_->frames()) self.over_ = true;
 }
 
 } // namespace ember::sdl

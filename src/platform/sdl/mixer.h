@@ -4,7 +4,10 @@
 
 #include <array>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <span>
+#include <thread>
 #include <unordered_map>
 
 #include "platform/host.h"
@@ -18,15 +21,15 @@ namespace ember::sdl {
 /// starts when it is; a single playing is left out, as it would come too late. Without an audio device nothing plays.
 /// A stopped sound is over at once for the game, but takes a moment to fall silent, which spares the ear a click.
 ///
-/// A track takes megabytes where an effect takes kilobytes, so of the sounds that last longer than `longSound`, the
-/// mixer holds only the `longSoundsHeld` that were played last (the menus' theme and a fight's track) and makes the
-/// others when they are played, which takes a few tenths of a second.
+/// A track takes megabytes where an effect takes kilobytes, so a sound that lasts longer than `longSound` is made as it
+/// plays, `aheadFrames` ahead of the device, on a thread of the mixer's own. Its tape, which is made beforehand, holds
+/// more of its opening than that, so that it is heard from the first buffer after it is started.
 class Mixer : public Speaker {
 public:
     static constexpr int voiceCount = 32;
     static constexpr int fadeFrames = sampleRate / 100;
     static constexpr double longSound = 10; // seconds
-    static constexpr int longSoundsHeld = 2;
+    static constexpr std::size_t aheadFrames = sampleRate * 3 / 2;
 
     Mixer(const Synthesiser& synthesiser, std::span<const Sound* const> soundsInOrderOfNeed);
     ~Mixer() override;
@@ -46,7 +49,30 @@ private:
     struct Recording {
         std::shared_ptr<Order<Samples>> making;
         Handle<Mix_Chunk, Mix_FreeChunk> chunk; ///< points into the samples
-        std::uint64_t lastPlayed = 0;           ///< the serial of the last voice that played it
+    };
+
+    /// A long sound on a channel, read from its stream ahead of the audio thread, which takes it in place of the
+    /// silence that the channel plays.
+    class Playback {
+    public:
+        Playback(std::shared_ptr<const Tape> tape, bool looped);
+
+        /// On the streaming thread: reads on until `aheadFrames` are waiting.
+        void readAhead();
+        /// Played once, and heard to its end.
+        bool isOver() const { return over_; }
+        /// The audio thread's effect, which it calls with the channel's buffer.
+        static void play(int channel, void* stream, int bytes, void* playback);
+
+    private:
+        std::shared_ptr<const Tape> tape_;
+        bool looped_;
+        std::size_t firstStreamed_;      ///< the frames before it were read from the opening
+        std::unique_ptr<Stream> stream_; ///< made on the streaming thread, since that takes a moment
+        Samples ring_; ///< `aheadFrames`, written by the streaming thread and read by the audio thread
+        std::atomic<std::size_t> written_ = 0;
+        std::atomic<std::size_t> heard_ = 0;
+        std::atomic<bool> over_ = false;
     };
 
     /// How far a channel is on its way down to silence, which the audio thread reads and advances.
@@ -66,10 +92,12 @@ private:
     };
 
     Recording& recordingOf(const Sound& sound);
-    /// Lets go of the long sounds that were played longest ago and are silent, to make room for `coming`.
-    void makeRoomFor(const Sound& coming);
-    /// Playing, waiting, paused or still fading.
-    bool isHeard(const Sound& sound) const;
+    std::shared_ptr<Order<std::shared_ptr<const Tape>>>& tapeOf(const Sound& sound);
+    bool isMade(const Sound& sound);
+    /// Has the sound made before all else that is waiting to be made.
+    void makeNext(const Sound& sound);
+    /// Hands the voice's sound to its channel.
+    void sound(int channel);
     void start(Voice voice);
     bool isTaken(int channel) const;
     std::optional<int> channelFor(int priority) const;
@@ -78,15 +106,26 @@ private:
     void release(int channel);
     /// Gives up the channel's voice, and stops whatever it plays at once.
     void halt(int channel);
+    /// Lets go of the long sound that the channel played, which it plays no longer.
+    void endPlayback(int channel);
     static void fade(int channel, void* stream, int bytes, void* state);
+    void stream(const std::stop_token& stop);
 
     const Synthesiser& synthesiser_;
     bool open_;
     std::unordered_map<const Sound*, Recording> recordings_;
+    std::unordered_map<const Sound*, std::shared_ptr<Order<std::shared_ptr<const Tape>>>> tapes_;
     std::array<Voice, voiceCount> voices_;
     std::array<Fade, voiceCount> fades_;
+    std::array<std::shared_ptr<Playback>, voiceCount> playbacks_;
     std::uint64_t voicesStarted_ = 0;
-    Workers maker_{1}; ///< only one, because a track in the making takes ten times the memory of a finished one
+    Samples silence_ = Samples(std::size_t{2} * 4096); ///< what a channel plays that a long sound is given to
+    Handle<Mix_Chunk, Mix_FreeChunk> silentChunk_;
+    Workers maker_{1}; ///< only one, because what is being made takes more memory than what is made
+    std::mutex streamingMutex_;
+    std::vector<std::weak_ptr<Playback>> streaming_; ///< what the streaming thread reads ahead
+    std::condition_variable_any streamingWakes_;
+    std::jthread streamer_; ///< last, so that it stops first
 };
 
 } // namespace ember::sdl

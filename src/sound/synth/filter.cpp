@@ -2,15 +2,20 @@
 
 namespace ember::sound {
 
-// A state-variable filter with trapezoidal integrators, which stays stable however fast its cutoff moves.
 void Filter::apply(Signal& signal) const {
-    if (pass == Pass::all) return;
-    const auto damping = static_cast<float>(1 / resonance);
-    float* samples = signal.data();
-    float bandState = 0;
-    float lowState = 0;
-    inBlocks(signal.size(), [&](std::size_t first, std::size_t end, double time) {
-        const float gain = std::tan(static_cast<float>(std::numbers::pi * hertz.at(time) / sampleRate));
+    Filtering(*this).apply(signal.data(), signal.size());
+}
+
+// A state-variable filter with trapezoidal integrators, which stays stable however fast its cutoff moves.
+void Filtering::apply(float* samples, std::size_t count) {
+    if (filter_.pass == Pass::all) return;
+    const auto damping = static_cast<float>(1 / filter_.resonance);
+    // Copied out of the members, so that writing a sample cannot be taken to change them.
+    float bandState = bandState_;
+    float lowState = lowState_;
+    inBlocks(count, [&](std::size_t first, std::size_t end, double /*time*/) {
+        const double time = secondsOf(done_ + first);
+        const float gain = std::tan(static_cast<float>(std::numbers::pi * filter_.hertz.at(time) / sampleRate));
         const float fromBand = 1 / (1 + gain * (gain + damping));
         const float fromInput = gain * fromBand;
         for (std::size_t i = first; i < end; ++i) {
@@ -19,9 +24,14 @@ void Filter::apply(Signal& signal) const {
             const float low = lowState + gain * band;
             bandState = 2 * band - bandState + inaudible;
             lowState = 2 * low - lowState;
-            samples[i] = pass == Pass::low ? low : pass == Pass::band ? band * damping : input - band * damping - low;
+            samples[i] = filter_.pass == Pass::low    ? low
+                         : filter_.pass == Pass::band ? band * damping
+                                                      : input - band * damping - low;
         }
     });
+    bandState_ = bandState;
+    lowState_ = lowState;
+    done_ += count;
 }
 
 void Filter::apply(Stereo& sound) const {

@@ -18,6 +18,22 @@ struct Filter {
     void apply(Stereo& sound) const;
 };
 
+/// A filter that works through a sound a stretch at a time, and carries what rings in it from one to the next.
+class Filtering {
+public:
+    explicit Filtering(const Filter& filter) : filter_(filter) {}
+
+    /// Filters the next `count` samples in place. The result is the same however the sound is cut, as long as every
+    /// stretch but the last is a whole number of `blockFrames` long.
+    void apply(float* samples, std::size_t count);
+
+private:
+    Filter filter_;
+    float bandState_ = 0;
+    float lowState_ = 0;
+    std::size_t done_ = 0;
+};
+
 constexpr Filter lowPass(Sweep hertz, double resonance = 0.7) {
     return {Pass::low, hertz, resonance};
 }

@@ -1,16 +1,9 @@
 #include "sound/synth/master.h"
 
 #include <limits>
-
-#include "sound/synth/filter.h"
+#include <utility>
 
 namespace ember::sound {
-namespace {
-
-/// What lies below hearing only uses up headroom.
-constexpr Filter subsonicCut = highPass({28});
-
-} // namespace
 
 Stereo faded(Stereo sound, double seconds) {
     const std::size_t frames = framesIn(seconds);
@@ -26,9 +19,13 @@ Stereo faded(Stereo sound, double seconds) {
 }
 
 Stereo looped(Stereo sound, double seconds) {
+    for (Signal* channel : {&sound.left, &sound.right}) subsonicCut.apply(*channel);
+    return wrapped(std::move(sound), seconds);
+}
+
+Stereo wrapped(Stereo sound, double seconds) {
     const std::size_t frames = framesIn(seconds);
     for (Signal* channel : {&sound.left, &sound.right}) {
-        subsonicCut.apply(*channel);
         for (std::size_t i = frames; i < channel->size(); ++i) (*channel)[i % frames] += (*channel)[i];
         channel->resize(frames);
     }

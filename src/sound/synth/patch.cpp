@@ -90,10 +90,7 @@ void shape(Signal& signal, const Layer& layer, double noteSeconds) {
 } // namespace
 
 Stereo play(const Patch& patch, double seconds, double hertz) {
-    double length = 0;
-    for (const Layer& layer : patch.layers) length = std::max(length, layer.start + lengthOf(layer.envelope, seconds));
-
-    Stereo sound(framesIn(length));
+    Stereo sound(framesOf(patch, seconds));
     Dice dice(phaseOf(hertz * seconds * std::numbers::phi));
     for (const Layer& layer : patch.layers) {
         Signal signal = oscillate(layer, framesIn(lengthOf(layer.envelope, seconds)), hertz, dice);
@@ -106,6 +103,12 @@ Stereo play(const Patch& patch, double seconds, double hertz) {
     patch.tone.apply(sound);
     normalise(sound);
     return sound;
+}
+
+std::size_t framesOf(const Patch& patch, double seconds) {
+    double length = 0;
+    for (const Layer& layer : patch.layers) length = std::max(length, layer.start + lengthOf(layer.envelope, seconds));
+    return framesIn(length);
 }
 
 } // namespace ember::sound

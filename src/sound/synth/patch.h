@@ -67,6 +67,9 @@ struct Patch {
 /// One note held for `seconds`, and all that rings on after it. Its peak is 1.
 Stereo play(const Patch& patch, double seconds, double hertz = 1);
 
+/// How many frames `play` gives for a note held for `seconds`.
+std::size_t framesOf(const Patch& patch, double seconds);
+
 // The layers that most patches are built from.
 
 /// A sine that drops in pitch: the weight of a drum or a blow.

@@ -1,98 +1,98 @@
 #include "sound/synth/space.h"
 
-#include <array>
 #include <cmath>
 #include <utility>
 
 namespace ember::sound {
 namespace {
 
-/// Keeps the lows out of what rings on, where they would only be mud, and takes the edge off the highs.
 Signal distant(Signal source) {
-    constexpr float rumble = 0.035F; // one-pole coefficients for about 250 Hz and 5 kHz
-    constexpr float edge = 0.5F;
-    float lows = 0;
-    float dulled = 0;
-    for (float& sample : source) {
-        lows += rumble * (sample + inaudible - lows);
-        dulled += edge * (sample + inaudible - dulled);
-        sample = dulled - lows;
-    }
+    Distance distance;
+    for (float& sample : source) sample = distance(sample);
     return source;
 }
 
-/// Smears each click into a burst without changing the tone: an all-pass filter.
-void diffuse(Signal& signal, std::size_t delay) {
-    constexpr float feedback = 0.6F;
-    float* samples = signal.data();
-    for (std::size_t i = delay; i < signal.size(); ++i) samples[i] += feedback * samples[i - delay] + inaudible;
-    for (std::size_t i = signal.size(); i-- > 0;) {
-        samples[i] = (i < delay ? 0 : samples[i - delay]) - feedback * samples[i];
-    }
+Path toWall(std::size_t frames, double seconds) {
+    return {frames, std::pow(0.001, secondsOf(frames) / seconds)};
 }
 
-/// The way to a wall and back, which delays, dulls and weakens a sound.
-class Path {
-public:
-    Path(std::size_t frames, double gain) : line_(frames), gain_(static_cast<float>(gain)) {}
-
-    float arriving() const { return line_[at_]; }
-
-    void send(float sample) {
-        constexpr float brightness = 0.6F;
-        dulled_ += brightness * (sample + inaudible - dulled_);
-        line_[at_] = dulled_ * gain_;
-        if (++at_ == line_.size()) at_ = 0;
-    }
-
-private:
-    Signal line_;
-    float gain_;
-    float dulled_ = 0;
-    std::size_t at_ = 0;
-};
-
 } // namespace
+
+float Distance::operator()(float sample) {
+    constexpr float rumble = 0.035F; // one-pole coefficients for about 250 Hz and 5 kHz
+    constexpr float edge = 0.5F;
+    lows_ += rumble * (sample + inaudible - lows_);
+    dulled_ += edge * (sample + inaudible - dulled_);
+    return dulled_ - lows_;
+}
+
+void Path::send(float sample) {
+    constexpr float brightness = 0.6F;
+    dulled_ += brightness * (sample + inaudible - dulled_);
+    line_[at_] = dulled_ * gain_;
+    if (++at_ == line_.size()) at_ = 0;
+}
+
+float Diffuser::operator()(float sample) {
+    constexpr float feedback = 0.6F;
+    float& delayed = past_[at_];
+    const float fed = isFull_ ? sample + (feedback * delayed + inaudible) : sample;
+    const float given = (isFull_ ? delayed : 0) - feedback * fed;
+    delayed = fed;
+    if (++at_ == past_.size()) at_ = 0, isFull_ = true;
+    return given;
+}
+
+Echo::Echo(double level, double seconds, double feedback)
+    : left_(framesIn(seconds), 1),
+      right_(framesIn(seconds), feedback),
+      level_(static_cast<float>(level)),
+      feedback_(static_cast<float>(feedback)) {}
+
+void Echo::add(float distant, float& left, float& right) {
+    const float fromLeft = left_.arriving();
+    const float fromRight = right_.arriving();
+    left_.send(distant * level_ + fromRight * feedback_);
+    right_.send(fromLeft);
+    left += fromLeft;
+    right += fromRight;
+}
+
+// Four paths of unrelated lengths, each of which feeds all four.
+Reverb::Reverb(double level, double seconds)
+    : diffusers_{Diffuser(113), Diffuser(199), Diffuser(347), Diffuser(587)},
+      paths_{toWall(1327, seconds), toWall(1801, seconds), toWall(2311, seconds), toWall(2957, seconds)},
+      level_(static_cast<float>(level)) {}
+
+void Reverb::add(float distant, float& left, float& right) {
+    float diffused = distant;
+    for (Diffuser& diffuser : diffusers_) diffused = diffuser(diffused);
+    const float a = paths_[0].arriving();
+    const float b = paths_[1].arriving();
+    const float c = paths_[2].arriving();
+    const float d = paths_[3].arriving();
+    const float fresh = diffused * level_;
+    paths_[0].send((a + b + c + d + fresh) / 2);
+    paths_[1].send((a - b + c - d - fresh) / 2);
+    paths_[2].send((a + b - c - d + fresh) / 2);
+    paths_[3].send((a - b - c + d + fresh) / 2);
+    left += a + d;
+    right += b + c;
+}
 
 void addEcho(Stereo& sound, Signal source, double level, double seconds, double feedback) {
     Signal input = distant(std::move(source));
     input.resize(sound.frames());
-    Path left(framesIn(seconds), 1);
-    Path right(framesIn(seconds), feedback);
-    for (std::size_t i = 0; i < input.size(); ++i) {
-        const float fromLeft = left.arriving();
-        const float fromRight = right.arriving();
-        left.send(input[i] * static_cast<float>(level) + fromRight * static_cast<float>(feedback));
-        right.send(fromLeft);
-        sound.left[i] += fromLeft;
-        sound.right[i] += fromRight;
-    }
+    Echo echo(level, seconds, feedback);
+    for (std::size_t i = 0; i < input.size(); ++i) echo.add(input[i], sound.left[i], sound.right[i]);
 }
 
-// Four paths of unrelated lengths, each of which feeds all four.
 void addReverb(Stereo& sound, Signal source, double level, double seconds) {
     if (level == 0) return;
     Signal input = distant(std::move(source));
     input.resize(sound.frames());
-    for (const std::size_t delay : {113U, 199U, 347U, 587U}) diffuse(input, delay);
-
-    const auto path = [seconds](std::size_t frames) {
-        return Path(frames, std::pow(0.001, secondsOf(frames) / seconds));
-    };
-    std::array paths{path(1327), path(1801), path(2311), path(2957)};
-    for (std::size_t i = 0; i < input.size(); ++i) {
-        const float a = paths[0].arriving();
-        const float b = paths[1].arriving();
-        const float c = paths[2].arriving();
-        const float d = paths[3].arriving();
-        const float fresh = input[i] * static_cast<float>(level);
-        paths[0].send((a + b + c + d + fresh) / 2);
-        paths[1].send((a - b + c - d - fresh) / 2);
-        paths[2].send((a + b - c - d + fresh) / 2);
-        paths[3].send((a - b - c + d + fresh) / 2);
-        sound.left[i] += a + d;
-        sound.right[i] += b + c;
-    }
+    Reverb reverb(level, seconds);
+    for (std::size_t i = 0; i < input.size(); ++i) reverb.add(input[i], sound.left[i], sound.right[i]);
 }
 
 } // namespace ember::sound

@@ -37,11 +37,12 @@ struct Wobble {
 };
 
 /// Calls `work(first, end, seconds)` for each short run of frames. What moves slowly is worked out once a run.
+inline constexpr std::size_t blockFrames = 32;
+
 template <typename Work>
 void inBlocks(std::size_t frames, Work work) {
-    constexpr std::size_t block = 32;
-    for (std::size_t first = 0; first < frames; first += block) {
-        work(first, std::min(first + block, frames), secondsOf(first));
+    for (std::size_t first = 0; first < frames; first += blockFrames) {
+        work(first, std::min(first + blockFrames, frames), secondsOf(first));
     }
 }
 
