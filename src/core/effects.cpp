@@ -102,7 +102,7 @@ void expectHitEffects(Pen& pen) {
     // Later pictures are painted ahead as the first shows.
     constexpr int openingPictures = 2;
     for (const SpriteRef effect : {sHit, sExplosion2, sSmallExplosion, sExplosion, sGroundHit}) {
-        pen.expect(effect, {1, 1}, openingPictures);
+        pen.expect(effect, {1, 1}, 0, openingPictures);
     }
 }
 

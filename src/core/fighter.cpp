@@ -123,14 +123,21 @@ PoseRow Fighter::poseRow(Pose pose) const {
     return tables[std::min<std::size_t>(form, tables.size() - 1)][static_cast<std::size_t>(pose)];
 }
 
-/// The poses that a fighter takes without warning, when it is hit, falls, wins or loses or a move ends: their first
-/// pictures may show at any moment, and a new pose shows its first or second picture first.
+/// Any pose may begin in any step, and its first frame shows the picture that it opens with: that of its speed, since
+/// the pose begins at its first frame and moves on before it is drawn. Without a speed of its own, the state's.
 void Fighter::onDraw(Pen& pen) const {
     Object::onDraw(pen);
-    constexpr std::array sudden{Pose::Idle, Pose::Fall, Pose::Hurt1, Pose::Hurt2, Pose::Hurt3, Pose::Dead, Pose::Win};
-    constexpr int openingPictures = 2;
-    for (const Pose pose : sudden) {
-        if (const auto sprite = poseRow(pose).sprite) pen.expect(*sprite, {std::abs(scale.x), scale.y}, openingPictures);
+    for (std::size_t pose = 0; pose < poseCount; ++pose) {
+        const PoseRow row = poseRow(static_cast<Pose>(pose));
+        const Sprite* shown = row.sprite.value_or(SpriteRef{});
+        if (shown == nullptr) continue;
+        const Vec size{std::abs(scale.x), scale.y};
+        if (row.speed) {
+            pen.expect(shown, size, static_cast<int>(std::floor((*row.speed + tolerance) * shown->picturesPerFrame)),
+                       1);
+        } else {
+            pen.expect(shown, size, 0, 2);
+        }
     }
 }
 

@@ -31,9 +31,9 @@ public:
     /// A room that zooms in and out shows no narrower view than `sharpest` wide: a canvas may paint its pictures for
     /// that view, and draw them smaller in the wider ones, so that a change of view needs no picture painted anew.
     virtual void look(const Box& visible, double sharpest) = 0;
-    /// The first `pictures` of `sprite`'s pictures, at this enlargement, may show at any moment and anywhere. A canvas
-    /// may paint them ahead of need, and keep them for as long as every frame says so again.
-    virtual void expect(const Sprite& /*sprite*/, Vec /*scale*/, int /*pictures*/) {}
+    /// `count` of `sprite`'s pictures from `first` on, at this enlargement, may show at any moment and anywhere. A
+    /// canvas may paint them ahead of need, and keep them for as long as every frame says so again.
+    virtual void expect(const Sprite& /*sprite*/, Vec /*scale*/, int /*first*/, int /*count*/) {}
     /// `picture` counts from 0 to below `frames * picturesPerFrame`.
     virtual void drawSprite(const Sprite& sprite, int picture, const Transform& transform, const Tint& tint) = 0;
     /// One line of text, from its top-left corner.

@@ -32,10 +32,11 @@ public:
     /// Draws nothing for no sprite. A frame index beyond the last frame wraps.
     void sprite(const Sprite* sprite, Real frame, const Transform& transform, const Tint& tint = {});
 
-    /// That the sprite's first pictures, or all of them, at this enlargement, may show at any moment.
-    void expect(const Sprite* sprite, Vec scale, std::optional<int> pictures = {}) {
+    /// That `count` of the sprite's pictures from `first` on, or all of them, at this enlargement, may show at any
+    /// moment.
+    void expect(const Sprite* sprite, Vec scale, int first = 0, std::optional<int> count = {}) {
         if (sprite != nullptr)
-            canvas_.expect(*sprite, scale, pictures.value_or(sprite->frames * sprite->picturesPerFrame));
+            canvas_.expect(*sprite, scale, first, count.value_or(sprite->frames * sprite->picturesPerFrame));
     }
 
     void setColor(Color color) { style_.color = color; }

@@ -221,7 +221,7 @@ TEST_P(CanvasTest, AFrameWaitsForEachPictureThatIsNotPaintedYetAndShowsItsOwn) {
     const std::vector<Case> cases{
         {"another pose", view, &furled, 0, Vec{230, 145} * 2, blue},
         {"a new scale", {0, 0, 512, 288}, &flag, 0, Vec{230, 145} * 2.5, red},
-        {"the next picture of an animation", view, &haze, 3, {10, 10}, firstHaze - (3 << 9)},
+        {"a later picture of an animation", view, &haze, 5, {10, 10}, firstHaze - (5 << 9)},
         {"a sprite that nothing drew before", view, &banner, 0, Vec{230, 155} * 2, green},
     };
     for (const Case& next : cases) {
@@ -236,13 +236,13 @@ TEST_P(CanvasTest, AFrameWaitsForEachPictureThatIsNotPaintedYetAndShowsItsOwn) {
 TEST_P(CanvasTest, PaintsWhatARoomExpectsAheadAndKeepsIt) {
     draw([&] {
         canvas.look(port, port.width());
-        canvas.expect(haze, {1, 1}, haze.frames);
+        canvas.expect(haze, {1, 1}, 0, haze.frames);
     });
     for (int frame = 0; frame < 1000 && artist.pixelsPainted < std::size_t{20} * 300 * 300; ++frame) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         draw([&] {
             canvas.look(port, port.width());
-            canvas.expect(haze, {1, 1}, haze.frames);
+            canvas.expect(haze, {1, 1}, 0, haze.frames);
         });
     }
     const std::size_t painted = artist.pixelsPainted;

@@ -32,9 +32,10 @@ Bitmap readyToUpload(Bitmap painted) {
 }
 
 /// How long a frame waits for a painter to finish a picture before it paints its own, which a painter, a pure function,
-/// paints the same. On a busy machine a painter, which gives way to every other thread, may be kept from it for tens of
+/// paints the same. A fighter's picture takes about 2 ms to paint, so a frame that waited only a millisecond mostly
+/// painted it again from the start. But on a busy machine a painter may be kept from its core for tens of
 /// milliseconds.
-constexpr auto patience = std::chrono::milliseconds(1);
+constexpr auto patience = std::chrono::milliseconds(6);
 
 SDL_Texture* newTexture(SDL_Renderer* renderer, Uint32 format, const Bitmap& bitmap) {
     SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);

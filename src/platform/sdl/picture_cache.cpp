@@ -91,10 +91,15 @@ void PictureCache::paintAhead(const Picture& picture) {
     if (awaitsAPainter(picture)) toPaintAhead_.push_back(picture.painting());
 }
 
+void PictureCache::paintSometime(const Picture& picture) {
+    if (awaitsAPainter(picture)) toPaintSometime_.push_back(picture.painting());
+}
+
 void PictureCache::startPaintingAhead() {
     // Whatever is left here, the next frame asks for again if it still wants it.
     if (!urgent_.tryToDoLast(toPaintNow_)) toPaintNow_.clear();
     if (!ahead_.tryToDoNext(toPaintAhead_)) toPaintAhead_.clear();
+    if (!ahead_.tryToDoLast(toPaintSometime_)) toPaintSometime_.clear();
 }
 
 void PictureCache::uploadAhead(SDL_Renderer* renderer, std::size_t budget,

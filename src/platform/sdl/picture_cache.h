@@ -43,6 +43,8 @@ public:
     void paintNow(const Picture& picture);
     /// For one that a later frame may want. The last to be asked for is painted first.
     void paintAhead(const Picture& picture);
+    /// For one that some frame may want, after all that may be wanted sooner.
+    void paintSometime(const Picture& picture);
     /// Sets the painters to those. Until a frame is drawn, they would compete with it for the cores and for the heap.
     /// What cannot be handed over at once, a later frame asks for again.
     void startPaintingAhead();
@@ -74,6 +76,7 @@ private:
     std::uint64_t frame_ = 0;
     std::vector<std::weak_ptr<Job>> toPaintNow_;
     std::vector<std::weak_ptr<Job>> toPaintAhead_;
+    std::vector<std::weak_ptr<Job>> toPaintSometime_;
     // Two crews, so that what a frame waits for never queues behind what it does not.
     Workers urgent_;
     Workers ahead_;

@@ -6,7 +6,7 @@ namespace ember::sdl {
 namespace {
 
 /// An animation seldom moves on by more pictures than this in one step.
-constexpr int picturesAhead = 2;
+constexpr int picturesAhead = 3;
 
 /// How far around the view a large picture is painted ahead, as a share of the view. A teleport or a close-up moves
 /// the view sideways by up to half its width at once; up and down it moves less.
@@ -35,10 +35,12 @@ void Tiler::draw(const Sprite& sprite, int picture, float scale, const Placement
     }
 }
 
-void Tiler::expect(const Sprite& sprite, float scale, int pictures) {
+void Tiler::expect(const Sprite& sprite, float scale, int first, int count) {
     const TileGrid grid(sprite, scale);
-    for (int picture = std::min(pictures, sprite.frames * sprite.picturesPerFrame) - 1; picture >= 0; --picture) {
-        paintAhead(grid.tilesOver(sprite.extent, picture));
+    const int end = std::min(first + count, sprite.frames * sprite.picturesPerFrame);
+    // After the next pictures of what shows, which a frame may want sooner.
+    for (int picture = std::max(first, 0); picture < end; ++picture) {
+        for (const Tile& tile : grid.tilesOver(sprite.extent, picture)) cache_.paintSometime(cache_.pictureOf(tile));
     }
 }
 

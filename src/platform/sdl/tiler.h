@@ -16,8 +16,9 @@ public:
 
     /// The placement leads from the sprite's pixels to the device's. `scale` is the one to paint at.
     void draw(const Sprite& sprite, int picture, float scale, const Placement& placement);
-    /// Has every tile of the sprite's first `pictures`, at `scale`, painted ahead and kept through this frame.
-    void expect(const Sprite& sprite, float scale, int pictures);
+    /// Has every tile of `count` of the sprite's pictures from `first` on, at `scale`, painted ahead and kept through
+    /// this frame.
+    void expect(const Sprite& sprite, float scale, int first, int count);
 
 private:
     void paintAhead(const std::vector<Tile>& tiles);

@@ -113,8 +113,8 @@ void WindowCanvas::drawSprite(const Sprite& sprite, int picture, const Transform
     tiler_.draw(sprite, picture, scaleToPaint(transform.scale, paintZoom_), {toDevice(transform), tint, port_});
 }
 
-void WindowCanvas::expect(const Sprite& sprite, Vec scale, int pictures) {
-    if (!sprite.extent.empty()) tiler_.expect(sprite, scaleToPaint(scale, paintZoom_), pictures);
+void WindowCanvas::expect(const Sprite& sprite, Vec scale, int first, int count) {
+    if (!sprite.extent.empty()) tiler_.expect(sprite, scaleToPaint(scale, paintZoom_), first, count);
 }
 
 void WindowCanvas::drawLine(std::string_view line, Vec corner, const Font& font, Color color) {

@@ -27,7 +27,7 @@ public:
     int unshown() const { return outcome_.unshown; }
 
     void look(const Box& visible, double sharpest) override;
-    void expect(const Sprite& sprite, Vec scale, int pictures) override;
+    void expect(const Sprite& sprite, Vec scale, int first, int count) override;
     void drawSprite(const Sprite& sprite, int picture, const Transform& transform, const Tint& tint) override;
     void drawLine(std::string_view line, Vec corner, const Font& font, Color color) override;
     void fillBox(const Box& box, const Tint& tint) override;
