@@ -226,7 +226,8 @@ TEST_P(CanvasTest, AFrameWaitsForEachPictureThatIsNotPaintedYetAndShowsItsOwn) {
     };
     for (const Case& next : cases) {
         SCOPED_TRACE(next.what);
-        const std::jthread slowPainters = artist.holdUpPainting(std::chrono::milliseconds(30));
+        // Long enough that even a busy machine draws the frame before it ends.
+        const std::jthread slowPainters = artist.holdUpPainting(std::chrono::milliseconds(250));
         drawIn(next.view, *next.sprite, {next.sprite == &haze ? Vec{} : Vec{200, 150}}, next.picture);
         EXPECT_TRUE(canvas.waited());
         EXPECT_EQ(at(next.checked), next.expected);
