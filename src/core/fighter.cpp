@@ -127,14 +127,13 @@ PoseRow Fighter::poseRow(Pose pose) const {
 /// the pose begins at its first frame and moves on before it is drawn. Without a speed of its own, the state's.
 void Fighter::onDraw(Pen& pen) const {
     Object::onDraw(pen);
+    const Vec size{std::abs(scale.x), scale.y};
     for (std::size_t pose = 0; pose < poseCount; ++pose) {
         const PoseRow row = poseRow(static_cast<Pose>(pose));
         const Sprite* shown = row.sprite.value_or(SpriteRef{});
         if (shown == nullptr) continue;
-        const Vec size{std::abs(scale.x), scale.y};
         if (row.speed) {
-            pen.expect(shown, size, static_cast<int>(std::floor((*row.speed + tolerance) * shown->picturesPerFrame)),
-                       1);
+            pen.expect(shown, size, pictureAt(*shown, *row.speed), 1);
         } else {
             pen.expect(shown, size, 0, 2);
         }

@@ -20,11 +20,14 @@ Box between(Vec a, Vec b) {
 
 } // namespace
 
+int pictureAt(const Sprite& sprite, Real frame) {
+    const double picture = std::floor((frame + tolerance) * sprite.picturesPerFrame);
+    return static_cast<int>(std::fmod(std::max(picture, 0.0), sprite.frames * sprite.picturesPerFrame));
+}
+
 void Pen::sprite(const Sprite* sprite, Real frame, const Transform& transform, const Tint& tint) {
     if (sprite == nullptr || sprite->extent.empty()) return;
-    const double picture = std::floor((frame + tolerance) * sprite->picturesPerFrame);
-    const double wrapped = std::fmod(std::max(picture, 0.0), sprite->frames * sprite->picturesPerFrame);
-    canvas_.drawSprite(*sprite, static_cast<int>(wrapped), transform, tint);
+    canvas_.drawSprite(*sprite, pictureAt(*sprite, frame), transform, tint);
 }
 
 void Pen::text(std::string_view text, Vec corner, Color color) {

@@ -25,6 +25,9 @@ struct HealthBar {
 };
 
 /// What instances draw with.
+/// The picture that a frame index shows. One beyond the last frame wraps.
+int pictureAt(const Sprite& sprite, Real frame);
+
 class Pen {
 public:
     Pen(Canvas& canvas, TextStyle& style) : canvas_(canvas), style_(style) {}
