@@ -246,6 +246,8 @@ TEST_P(CanvasTest, PaintsWhatARoomExpectsAheadAndKeepsIt) {
             canvas.expect(haze, {1, 1}, 0, haze.frames);
         });
     }
+    // The last picture is counted just before its painter hands it over: long enough that even a busy machine has.
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
     const std::size_t painted = artist.pixelsPainted;
     for (int picture = 0; picture < haze.frames; ++picture) {
         drawIn(port, haze, {}, picture);
