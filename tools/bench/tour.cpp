@@ -1,6 +1,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <stdexcept>
 #include <thread>
@@ -112,6 +113,9 @@ private:
 
 TourFigures tour() {
     std::cerr << "Playing thirteen fights in real time and again at full speed, which takes about six minutes.\n";
+    // Every tour as the first run after a fresh install, when Mesa has none of the programs that its drivers build
+    // for drawing in its disk cache: building one took up to 60 ms, in the middle of a frame.
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     Tourist tourist;
     for (const Bout& bout : allBouts()) tourist.play(bout);
     std::vector<Milliseconds> frames = tourist.fightFrames;

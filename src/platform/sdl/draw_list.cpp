@@ -54,6 +54,29 @@ DrawList::Outcome DrawList::render(SDL_Renderer* renderer) {
     return outcome;
 }
 
+void DrawList::warmUp(SDL_Renderer* renderer) {
+    std::vector<Picture> pictures;
+    for (const int width : {4, 3}) {
+        for (const int height : {4, 3}) {
+            pictures.emplace_back([=] {
+                return Bitmap{0, 0, width, height, std::vector<std::uint32_t>(width * height, 0xff000000)};
+            });
+        }
+    }
+    const Box clip = Box::sized({}, {64, 64});
+    DrawList list;
+    for (Picture& picture : pictures) {
+        // As pictures are drawn: whole pixels for whole pixels, partly out of sight, smaller and mirrored, turned.
+        for (const Transform& transform : {Transform{{8, 8}}, Transform{{-1, 60}}, Transform{{20, 20}, {-0.84, 0.84}},
+                                           Transform{{40, 40}, {2, 2}, 30}}) {
+            list.add(picture, {transform, {white}, clip});
+        }
+    }
+    list.addFill(clip, {black, 0.5});
+    list.render(renderer);
+    blackOut(renderer);
+}
+
 void DrawList::blackOut(SDL_Renderer* renderer) {
     clearToBlack(renderer);
     SDL_RenderFlush(renderer);

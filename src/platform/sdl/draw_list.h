@@ -26,6 +26,12 @@ public:
     /// on a busy machine can be milliseconds. Called in the time before a step, it takes that wait out of the frame.
     static void blackOut(SDL_Renderer* renderer);
 
+    /// Draws, and blacks out, a few small pictures of each kind that a driver may build a program of its own for:
+    /// Mesa's software OpenGL builds one for each texture whose width and whose height are powers of two or not, and
+    /// the first time, with nothing in its disk cache, each took it 30 to 90 ms. Called before the first frame, so that
+    /// no frame of a fight builds one.
+    static void warmUp(SDL_Renderer* renderer);
+
 private:
     struct Item {
         Picture* picture; ///< none to fill the clip

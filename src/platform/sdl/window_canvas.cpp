@@ -69,7 +69,9 @@ float scaleToPaint(Vec enlargement, double zoom) {
 } // namespace
 
 WindowCanvas::WindowCanvas(const Window& window, const Artist& artist)
-    : window_(window), cache_(artist), port_(window.port()), settledPort_(port_) {}
+    : window_(window), cache_(artist), port_(window.port()), settledPort_(port_) {
+    DrawList::warmUp(window.renderer());
+}
 
 void WindowCanvas::begin() {
     const Box port = window_.port();
