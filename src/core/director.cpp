@@ -54,10 +54,10 @@ void Director::onStep() {
     judgeKnockOut();
 }
 
-/// A close-up's first frame shows its speed lines whole, and a hit's first its spark.
+/// A close-up's first frame shows its speed lines whole, a hit's first its spark, and a launch's its flash.
 void Director::onDraw(Pen& pen) const {
     SpecialWall::expect(pen, visibleThroughPort(Box::sized({}, closeView)));
-    expectHitEffects(pen);
+    expectEffects(pen);
 }
 
 void Director::onDrawScreen(Pen& pen) const {

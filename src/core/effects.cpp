@@ -37,20 +37,26 @@ Instance& showOnce(Room& room, const Kind& kind, Vec at, SpriteRef sprite, doubl
 
 /// Made at the room's origin, where the sprite's extent begins, it stretches over the whole room and all that a view
 /// can show beyond it, so that no view leaves a band untinted, whatever the room measures.
+Vec tintScale() {
+    const Box covered = Box::sized({}, arena::roomSize).united(arena::viewable);
+    const Box& extent = sFlash->extent;
+    return {covered.right / extent.right, covered.bottom / extent.bottom};
+}
+
 void coverRoomWithTint(Instance& flash) {
     flash.sprite = sFlash;
-    const Box covered = Box::sized({}, arena::roomSize).united(arena::viewable);
-    const Box& extent = flash.sprite->extent;
-    flash.scale = {covered.right / extent.right, covered.bottom / extent.bottom};
+    flash.scale = tintScale();
     flash.depth = SpecialWall::ownDepth + 1;
 }
+
+constexpr Vec dustScale{0.5, 0.5};
 
 class ChargeDust : public Object {
 public:
     ChargeDust(Room& room, const Fighter& owner)
         : Object(room, owner.side.chargeDust, owner.position() + Vec{-5, 13}), side_(owner.side) {
         sprite = sDust;
-        scale = {0.5, 0.5};
+        scale = dustScale;
         depth = foremost;
     }
 
@@ -98,12 +104,17 @@ void showGroundHit(Room& room, double x) {
     showOnce(room, objGroundHit, {x, arena::standingY}, sGroundHit, perSecond(16));
 }
 
-void expectHitEffects(Pen& pen) {
+void expectEffects(Pen& pen) {
     // Later pictures are painted ahead as the first shows.
     constexpr int openingPictures = 2;
     for (const SpriteRef effect : {sHit, sExplosion2, sSmallExplosion, sExplosion, sGroundHit}) {
         pen.expect(effect, {1, 1}, 0, openingPictures);
     }
+    pen.expect(sFlash, tintScale());
+}
+
+void expectChargeDust(Pen& pen, int pictures) {
+    pen.expect(sDust, dustScale, 0, pictures);
 }
 
 void showChargeDust(const Fighter& fighter) {

@@ -21,8 +21,8 @@ void showSmallExplosion(Room& room, Vec at);
 /// Of two special moves that cancel; one at a time.
 void showExplosion(Room& room, Vec at);
 void showGroundHit(Room& room, double x);
-/// That any of those may show at any moment. A new one shows its first or second picture first.
-void expectHitEffects(Pen& pen);
+/// That any of those, or a launch's flash, may show at any moment. A new one shows its first or second picture first.
+void expectEffects(Pen& pen);
 
 inline constexpr Kind objCharge1_Parent{"objCharge1_Parent"};
 inline constexpr Kind objCharge1_Parent1{"objCharge1_Parent1"}; ///< a second aura of player one's; no move makes one
@@ -48,6 +48,8 @@ inline constexpr Kind objDust2{"objDust2"};
 
 /// Stirs at a fighter's feet for as long as it charges.
 void showChargeDust(const Fighter& fighter);
+/// That the first `pictures` of its dust may show at any moment.
+void expectChargeDust(Pen& pen, int pictures);
 
 inline constexpr Kind objSpecialWall{"objSpecialWall"};
 

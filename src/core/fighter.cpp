@@ -7,6 +7,7 @@
 #include "assets/arena.h"
 #include "core/director.h"
 #include "core/hit_handlers.h"
+#include "core/ki_blasts.h"
 #include "core/walls.h"
 
 namespace ember {
@@ -123,21 +124,14 @@ PoseRow Fighter::poseRow(Pose pose) const {
     return tables[std::min<std::size_t>(form, tables.size() - 1)][static_cast<std::size_t>(pose)];
 }
 
-/// Any pose may begin in any step, and its first frame shows the picture that it opens with: that of its speed, since
-/// the pose begins at its first frame and moves on before it is drawn. Without a speed of its own, the state's.
 void Fighter::onDraw(Pen& pen) const {
     Object::onDraw(pen);
     const Vec size{std::abs(scale.x), scale.y};
-    for (std::size_t pose = 0; pose < poseCount; ++pose) {
-        const PoseRow row = poseRow(static_cast<Pose>(pose));
-        const Sprite* shown = row.sprite.value_or(SpriteRef{});
-        if (shown == nullptr) continue;
-        if (row.speed) {
-            pen.expect(shown, size, pictureAt(*shown, *row.speed), 1);
-        } else {
-            pen.expect(shown, size, 0, 2);
-        }
+    expectPoses(pen, size, frame, [this](Pose pose) { return poseRow(pose); });
+    for (const State* move : {state, moves.charge, moves.transform}) {
+        if (move != nullptr) move->expect(*this, pen);
     }
+    if (action == Pose::Blast) expectKiBlasts(side, pen);
 }
 
 void Fighter::dress() {

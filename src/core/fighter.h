@@ -52,6 +52,8 @@ struct FighterInput {
 class Fighter : public Object, public FighterInput {
 public:
     const FighterKind& fighterKind;
+    /// How the pose looks in the fighter's present form.
+    virtual PoseRow poseRow(Pose pose) const;
     const Side& side;
     Director& director;
 
@@ -140,7 +142,6 @@ protected:
     virtual void sampleInput() = 0;
     /// Runs after the move and before the state.
     virtual void chooseMoves() {}
-    virtual PoseRow poseRow(Pose pose) const;
 
     void onTimer(TimerId timer) override;
     void onStep() override;

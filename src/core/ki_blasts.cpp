@@ -15,14 +15,25 @@ constexpr double cruisingSpeed = 30;
 const SpriteRef sPlayerBlast = "sPlayerBlast";
 const SpriteRef sComputerBlast = "sComputerBlast";
 
+/// A blast moves on a picture a step, and the painters keep a few ahead once it shows.
+constexpr int openingPictures = 4;
+
+const SpriteRef& spriteOf(const Side& side) {
+    return &side == &playerSide ? sPlayerBlast : sComputerBlast;
+}
+
 } // namespace
+
+void expectKiBlasts(const Side& side, Pen& pen) {
+    pen.expect(spriteOf(side), {1, 1}, 0, openingPictures);
+}
 
 KiBlast::KiBlast(Room& room, const Side& side, Vec at, double muzzleSpeed)
     : Object(room, muzzleSpeed > 0 ? side.rightwardBlast : side.leftwardBlast, at),
       side_(side),
       obstacles_{&side.other.fighters, muzzleSpeed > 0 ? &side.other.leftwardBlast : &side.other.rightwardBlast,
                  &side.other.projectiles, &objPared} {
-    sprite = &side == &playerSide ? sPlayerBlast : sComputerBlast;
+    sprite = spriteOf(side);
     frameSpeed = 0.5;
     scale.x = sign(muzzleSpeed);
     fly(std::abs(muzzleSpeed));

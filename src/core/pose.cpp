@@ -69,7 +69,34 @@ std::vector<PoseTable> tablesFor(const std::vector<std::string_view>& prefixes, 
     return tables;
 }
 
+/// The poses that a fighter's normal state takes without starting them over, as a move ends, a jump turns into a
+/// fall or a walk sets off: from whatever the frame had come to in the pose before.
+constexpr std::array takingOver{Idle, WalkLeft, WalkRight, Rise, Fall};
+
+/// Of each, from the picture of the frame on: the painters take a step or two over one, and the frame moves on by a
+/// picture every step or two.
+constexpr int picturesTakenOver = 4;
+
 } // namespace
+
+/// Any pose may begin in any step, and its first frame shows the picture that it opens with: that of its speed, since
+/// the pose begins at its first frame and moves on before it is drawn. Without a speed of its own, the state's.
+void expectPoses(Pen& pen, Vec size, Real frame, const std::function<PoseRow(Pose)>& rowOf) {
+    for (std::size_t pose = 0; pose < poseCount; ++pose) {
+        const PoseRow row = rowOf(static_cast<Pose>(pose));
+        const Sprite* shown = row.sprite.value_or(SpriteRef{});
+        if (shown == nullptr) continue;
+        if (row.speed) {
+            pen.expect(shown, size, pictureAt(*shown, *row.speed), 1);
+        } else {
+            pen.expect(shown, size, 0, 2);
+        }
+    }
+    for (const Pose next : takingOver) {
+        const Sprite* shown = rowOf(next).sprite.value_or(SpriteRef{});
+        if (shown != nullptr) pen.expect(shown, size, pictureAt(*shown, frame), picturesTakenOver);
+    }
+}
 
 std::vector<PoseTable> playerPoses(const std::vector<std::string_view>& prefixes,
                                    const std::vector<PoseRule>& exceptions) {

@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "assets/catalogue.h"
+#include "platform/pen.h"
 
 namespace ember {
 
@@ -94,6 +96,11 @@ struct PoseRule {
     std::optional<Turn> turn;
     bool untouched = false; ///< the pose leaves sprite, speed and mirroring alone
 };
+
+/// Asks for the pictures that a body at `frame` may show in the coming steps: the one that each pose opens with, and
+/// those that a pose would land on if it took over the frame as it runs, as a fall does at the top of a jump. `rowOf`
+/// gives the sprite and speed of each pose.
+void expectPoses(Pen& pen, Vec size, Real frame, const std::function<PoseRow(Pose)>& rowOf);
 
 /// A fighter's tables, one for each form: its side's common rules for each sprite prefix, then its own exceptions.
 std::vector<PoseTable> playerPoses(const std::vector<std::string_view>& prefixes,

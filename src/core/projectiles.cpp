@@ -5,9 +5,6 @@
 namespace ember {
 namespace {
 
-const SpriteRef defaultHead = "lumo4";
-const SpriteRef defaultBody = "lumo8";
-
 /// Behind the fighters, so that a beam never hides its victim. A body covers the near end of its head's trail.
 constexpr int headDepth = SpecialWall::ownDepth / 2;
 constexpr int bodyDepth = headDepth - 1;
@@ -40,6 +37,9 @@ private:
 
 } // namespace
 
+const SpriteRef usualHeadSprite = "lumo4";
+const SpriteRef usualBodySprite = "lumo8";
+
 Projectile::Projectile(Room& room, const Kind& kind, const Side& side, Vec at) : Object(room, kind, at), side_(side) {}
 
 /// Player one's projectiles answer for both sides of a contact.
@@ -56,7 +56,7 @@ void Projectile::onCollision(Instance& other) {
 
 Head::Head(Room& room, const HeadKind& kind, Vec at)
     : Projectile(room, kind, kind.side, at), source(at), headKind_(kind), lastDrop_(at) {
-    sprite = defaultHead;
+    sprite = usualHeadSprite;
     speed.x = kind.speed;
     frameSpeed = kind.frameSpeed;
     depth = headDepth;
@@ -87,7 +87,7 @@ void Head::onDraw(Pen& pen) const {
 }
 
 BeamBody::BeamBody(Room& room, const Side& side, Vec at) : Projectile(room, side.beamBody, side, at), muzzle(at) {
-    sprite = defaultBody;
+    sprite = usualBodySprite;
     frameSpeed = 0.5;
     depth = bodyDepth;
 }

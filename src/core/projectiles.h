@@ -24,6 +24,10 @@ inline constexpr Kind objPlayer2Special2Aura{"objPlayer2Special2Aura", &objSpeci
 inline constexpr Kind objPlayer2Special3Aura{"objPlayer2Special3Aura", &objSpecial2_Parent};
 inline constexpr Kind objPlayer2Special4Aura{"objPlayer2Special4Aura", &objSpecial2_Parent};
 
+/// What a head and a body show unless their shot names a sprite of its own.
+extern const SpriteRef usualHeadSprite;
+extern const SpriteRef usualBodySprite;
+
 struct HeadKind : Kind {
     const Side& side;
     Special pair;

@@ -24,7 +24,11 @@ public:
 protected:
     void onDraw(Pen& /*pen*/) const override {}
     void onDrawScreen(Pen& pen) const override {
-        if (shown_(fighterOf(room, playerSide))) pen.sprite(sprite, 0, transform(), {tint.blend, 0.5});
+        if (shown_(fighterOf(room, playerSide))) {
+            pen.sprite(sprite, 0, transform(), {tint.blend, 0.5});
+        } else {
+            pen.expect(sprite, scale);
+        }
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "overlays/layers.h"
 
+#include <cmath>
+
 #include "assets/layer_sprites.h"
 
 namespace ember {
@@ -63,6 +65,27 @@ void Layer::dress(const Fighter& wearer, int style) {
     const PoseRow motion = motionOf(layerKind_.wearer, action);
     if (motion.speed) frameSpeed = *motion.speed;
     scale.x = mirroringAfter(motion.turn, x, wearer.opponent().x, scale.x);
+}
+
+/// Its pictures are expected as its wearer's are: a layer begins a pose in the step that its wearer does.
+void Layer::onDraw(Pen& pen) const {
+    Object::onDraw(pen);
+    if (!shown_) return;
+    const Vec size{std::abs(scale.x), scale.y};
+    Appearance look = *shown_;
+    // A transformation takes the next form in the middle of its pose.
+    const Fighter* wearer = room.find<Fighter>(layerKind_.wearer.kind);
+    if (wearer != nullptr && wearer->state == wearer->moves.transform) {
+        ++look.form;
+        if (const Sprite* next = layerKind_.spriteFor(look).value_or(SpriteRef{}))
+            pen.expect(next, size, pictureAt(*next, frame), 2);
+        look.form = shown_->form;
+    }
+    expectPoses(pen, size, frame, [&](Pose pose) {
+        look.pose = pose;
+        return PoseRow{.sprite = layerKind_.spriteFor(look).value_or(SpriteRef{}),
+                       .speed = motionOf(layerKind_.wearer, pose).speed};
+    });
 }
 
 std::vector<LayerMaker> baseFighterLayers() {

@@ -42,6 +42,7 @@ protected:
     void onCreate() override;
     void onKeyPress(Key key) override;
     void onStep() override;
+    void onDraw(Pen& pen) const override;
 
 private:
     void follow(const Fighter& wearer);

@@ -140,6 +140,17 @@ TEST_F(LayersTest, StayOnTheBodyAndInFrontOfItThroughAnyMove) {
     EXPECT_EQ(hair().sprite->name, "Hair6KirraSpecial1Hold");
 }
 
+TEST_F(LayersTest, EachFrameExpectsWhatTheNextShowsOfThem) {
+    player().ki = 300;
+    step(); // in which they take their first looks
+    Foresight watch(*this);
+    for (const Key key : {Key::W, Key::D, Key::G, Key::R, Key::H, Key::Z, Key::X, Key::F}) {
+        watch.tap(key);
+        watch.step(seconds(3));
+    }
+    EXPECT_EQ(watch.unforeseen, std::set<std::string>{});
+}
+
 TEST_F(LayersTest, KeysStepWithoutBoundsAndAnUnknownStyleKeepsItsLastPicture) {
     storage.files["Save.sav"] = "[Caracter]\n";
     step();

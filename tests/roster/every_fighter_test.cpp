@@ -111,5 +111,22 @@ TEST(EveryFighter, ChargesInsideAnAura) {
     }
 }
 
+TEST(EveryFighter, HasEachFrameAskForWhatItsSpecialsChargeAndTransformationShowNext) {
+    for (const TrialPlan& plan : everyFormAt({300})) {
+        const MoveSlots& moves = plan.fighter->moves;
+        const int slotForm = plan.fighter == &objBase ? 0 : plan.form;
+        const bool transforms = plan.form < plan.fighter->formMax && moves.transform != nullptr;
+        for (const State* move : {moves.special(slotForm, Special::One), moves.special(slotForm, Special::Two),
+                                  moves.charge, transforms ? moves.transform : nullptr}) {
+            if (move == nullptr) continue;
+            MoveTrial trial(plan);
+            Foresight watch(trial);
+            trial.run(
+                *move, [&watch] { watch.look(); }, move == moves.charge ? seconds(1) : seconds(10));
+            EXPECT_EQ(watch.unforeseen, std::set<std::string>{}) << nameOf(plan);
+        }
+    }
+}
+
 } // namespace
 } // namespace ember::testing

@@ -59,6 +59,18 @@ const RecordingCanvas::DrawnSprite* RecordingCanvas::find(std::string_view sprit
     return found == sprites.end() ? nullptr : &*found;
 }
 
+bool RecordingCanvas::foresees(const Sprite& sprite, int picture) const {
+    constexpr int paintedAhead = 3;
+    const int pictures = sprite.frames * sprite.picturesPerFrame;
+    const bool drawn = std::ranges::any_of(sprites, [&](const DrawnSprite& drawn) {
+        return drawn.sprite == &sprite && (picture - drawn.picture + pictures) % pictures <= paintedAhead;
+    });
+    return drawn || std::ranges::any_of(expected, [&](const Expected& expected) {
+               return expected.sprite == &sprite && picture >= expected.first &&
+                      picture < expected.first + expected.count;
+           });
+}
+
 std::optional<std::string> MemoryStorage::read(std::string_view name) const {
     const auto found = files.find(name);
     return found == files.end() ? std::nullopt : std::optional(found->second);

@@ -73,6 +73,11 @@ public:
         Box box;
         Tint tint;
     };
+    struct Expected {
+        const Sprite* sprite;
+        int first;
+        int count;
+    };
 
     void look(const Box& visible, double /*sharpest*/) override { views.push_back(visible); }
     void drawSprite(const Sprite& sprite, int picture, const Transform& transform, const Tint& tint) override {
@@ -83,17 +88,24 @@ public:
     }
     void fillBox(const Box& box, const Tint& tint) override { boxes.push_back({box, tint}); }
     void fillCircle(Vec centre, double /*radius*/, const Tint& /*tint*/) override { circles.push_back(centre); }
+    void expect(const Sprite& sprite, Vec /*scale*/, int first, int count) override {
+        expected.push_back({&sprite, first, count});
+    }
 
     /// Back to front.
     std::vector<std::string> spriteNames() const;
     /// The first drawing of the sprite, or null.
     const DrawnSprite* find(std::string_view spriteName) const;
+    /// Whether the frame drew or expected the picture, or drew one of the few before it, which the painters then
+    /// paint ahead.
+    bool foresees(const Sprite& sprite, int picture) const;
 
     std::vector<Box> views;
     std::vector<DrawnSprite> sprites;
     std::vector<DrawnLine> lines;
     std::vector<DrawnBox> boxes;
     std::vector<Vec> circles;
+    std::vector<Expected> expected;
 };
 
 class MemoryStorage : public Storage {

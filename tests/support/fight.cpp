@@ -50,4 +50,31 @@ void Fight::place(double playerX, double computerX) {
     step();
 }
 
+void Foresight::tap(Key key) {
+    fight_.hold(key);
+    fight_.release(key);
+    step();
+}
+
+void Foresight::step(int count) {
+    for (int i = 0; i < count; ++i) {
+        fight_.step();
+        look();
+    }
+}
+
+void Foresight::look() {
+    ++steps_;
+    RecordingCanvas now = fight_.draw();
+    for (const RecordingCanvas::DrawnSprite& drawn : now.sprites) {
+        const auto shown = lastShown_.find({drawn.sprite, drawn.picture});
+        const bool lately = shown != lastShown_.end() && steps_ - shown->second <= seconds(1);
+        if (!lately && !last_.foresees(*drawn.sprite, drawn.picture)) {
+            unforeseen.insert(drawn.sprite->name + " " + std::to_string(drawn.picture));
+        }
+        lastShown_[{drawn.sprite, drawn.picture}] = steps_;
+    }
+    last_ = std::move(now);
+}
+
 } // namespace ember::testing

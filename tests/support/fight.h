@@ -1,5 +1,9 @@
 #pragma once
 
+#include <map>
+#include <set>
+#include <string>
+
 #include "core/director.h"
 #include "core/fight_rooms.h"
 #include "support/headless_game.h"
@@ -33,6 +37,28 @@ public:
     bool stepUntilIn(const Fighter& fighter, const State& state, int limit = seconds(20)) {
         return stepUntil([&] { return fighter.isIn(state); }, limit);
     }
+};
+
+/// Plays on, drawing a frame a step, and names each picture that showed although the frame before neither drew its
+/// sprite nor expected it, nor did any frame of the last second show it: one that the painters would begin only once
+/// a frame wants it.
+class Foresight {
+public:
+    explicit Foresight(Fight& fight) : fight_(fight), last_(fight.draw()) {}
+
+    void step(int count = 1);
+    /// Draws the frame of the step just run, and compares it with the last.
+    void look();
+    /// As `Fight::tap`, but drawing the step of the press.
+    void tap(Key key);
+
+    std::set<std::string> unforeseen;
+
+private:
+    Fight& fight_;
+    RecordingCanvas last_;
+    std::map<std::pair<const Sprite*, int>, int> lastShown_; ///< the step
+    int steps_ = 0;
 };
 
 } // namespace ember::testing

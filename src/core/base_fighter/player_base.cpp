@@ -35,18 +35,23 @@ const ByForm<SpriteRef> transformationEffects{"sAuraTransform", "sAuraTransform2
 } // namespace
 
 /// The fighter stands idle inside an effect, whose frames time the move.
-constinit const Routine PlayerState_Fighter1Transform{[](Fighter& f) {
-    f.halt();
-    f.takePose(Pose::Idle);
-    Aura* effect = f.room.find<Aura>(objTransformPlayer);
-    if (effect == nullptr)
-        effect = &f.room.create<Aura>(objTransformPlayer, f, transformationEffects.in(f.form), foremost);
-    f.beginCloseUp();
-    if (effect->frame >= 3 && std::exchange(effect->canTransform, false)) ++f.form;
-    if (effect->frame < 8) return;
-    effect->destroy();
-    finishTransformation(f);
-}};
+constinit const Routine PlayerState_Fighter1Transform{
+    [](Fighter& f) {
+        f.halt();
+        f.takePose(Pose::Idle);
+        Aura* effect = f.room.find<Aura>(objTransformPlayer);
+        if (effect == nullptr)
+            effect = &f.room.create<Aura>(objTransformPlayer, f, transformationEffects.in(f.form), foremost);
+        f.beginCloseUp();
+        if (effect->frame >= 3 && std::exchange(effect->canTransform, false)) ++f.form;
+        if (effect->frame < 8) return;
+        effect->destroy();
+        finishTransformation(f);
+    },
+    // The effect moves on a picture a step from its first.
+    [](const Fighter& f, Pen& pen) {
+        pen.expect(transformationEffects.in(f.form), {1, 1}, 0, 3);
+    }};
 
 // clang-format off
 const Launcher PlayerState_BaseSolvane{

@@ -1,5 +1,7 @@
 #include "core/moves/charge.h"
 
+#include <cmath>
+
 #include "core/effects.h"
 
 namespace ember {
@@ -18,6 +20,19 @@ void Charge::run(Fighter& f) const {
     if (style_.control != nullptr && style_.control(f.game.input()).released()) {
         if (style_.hums) f.speaker.stop(f.side.chargeLoop);
         f.enter(style_.exit != nullptr ? *style_.exit : f.side.normal);
+    }
+}
+
+void Charge::expect(const Fighter& f, Pen& pen) const {
+    // They show from the charge's first step, and move on a picture or so a step.
+    constexpr int openingPictures = 3;
+    if (style_.stirsDust) expectChargeDust(pen, openingPictures);
+    pen.expect(row_.aura.in(f.form), {1, 1}, 0, openingPictures);
+    // And the picture that its loop goes back to, which its way there may have stepped over.
+    const PoseRow pose = f.poseRow(Pose::Charge);
+    const Sprite* shown = pose.sprite.value_or(SpriteRef{});
+    if (const FrameLoop loop = row_.loop.in(f.form); loop.from > 0 && shown != nullptr && pose.speed) {
+        pen.expect(shown, {std::abs(f.scale.x), f.scale.y}, pictureAt(*shown, loop.to + *pose.speed), 1);
     }
 }
 

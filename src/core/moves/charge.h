@@ -35,6 +35,7 @@ public:
     Charge(const ChargeStyle& style, ChargeRow row) : style_(style), row_(std::move(row)) {}
 
     void run(Fighter& f) const override;
+    void expect(const Fighter& f, Pen& pen) const override;
 
 private:
     void showAura(Fighter& f) const;

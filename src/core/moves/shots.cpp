@@ -9,6 +9,16 @@ namespace {
 
 constexpr double armsLength = 20;
 
+/// The painters keep a few pictures ahead of what shows, once it shows; these see a shot through its first steps.
+constexpr int openingPictures = 4;
+
+/// A trail is drawn stretched along its beam, and painted alike at any stretch.
+constexpr Vec stretched{2, 1};
+
+Vec sizeOf(Vec scale) {
+    return {std::abs(scale.x), std::abs(scale.y)};
+}
+
 /// A level beam whose heads are drawn one for each direction.
 struct BeamArt {
     SpriteRef rightHead;
@@ -55,6 +65,23 @@ void fire(Fighter& caster, Special pair, const Shot& shot, Vec speed) {
     // A body that starts inside its caster is still drawn from the hands, clear of the face.
     if (std::abs(bodyRow->at.x) < armsLength) body.muzzle.x = caster.x + (toRight ? armsLength : -armsLength);
     head.source = body.muzzle;
+}
+
+void expect(const Fighter& caster, const Shot& shot, Pen& pen) {
+    if (!shot.visible) return;
+    const int count = shot.frameSpeed == 0 ? 1 : openingPictures;
+    for (const Barrel* barrel : {&shot.right, &shot.left}) {
+        const auto& [headRow, bodyRow] = *barrel;
+        const SpriteRef named = headRow.sprite.in(caster.form);
+        const Sprite* head = named != nullptr ? named : usualHeadSprite;
+        pen.expect(head, sizeOf(headRow.scale), pictureAt(*head, shot.startFrame), count);
+        if (!shot.isBall && headRow.trail != nullptr) {
+            pen.expect(headRow.trail, stretched, pictureAt(*headRow.trail, shot.startFrame), count);
+        }
+        if (bodyRow)
+            pen.expect(bodyRow->sprite != nullptr ? bodyRow->sprite : usualBodySprite, sizeOf(bodyRow->scale), 0,
+                       openingPictures);
+    }
 }
 
 Shot ball(const BallRow& row) {

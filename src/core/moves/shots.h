@@ -45,6 +45,9 @@ struct Shot {
 /// Creates the head, and the body if there is one, toward the opponent. `speed` is that of a shot to the right.
 void fire(Fighter& caster, Special pair, const Shot& shot, Vec speed);
 
+/// Asks for the first pictures of what `fire` creates, in either direction, for as long as `caster` is about to fire.
+void expect(const Fighter& caster, const Shot& shot, Pen& pen);
+
 /// An energy ball, alike in both directions.
 struct BallRow {
     ByForm<SpriteRef> sprite;

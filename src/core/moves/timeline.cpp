@@ -39,4 +39,10 @@ void Timeline::run(Fighter& f) const {
     }
 }
 
+void Timeline::expect(const Fighter& f, Pen& pen) const {
+    for (const Cue& cue : cues_) {
+        for (const Verb& verb : cue.verbs) verb.expect(f, pen);
+    }
+}
+
 } // namespace ember

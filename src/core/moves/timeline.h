@@ -1,6 +1,8 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 #include "core/fighter.h"
@@ -15,8 +17,32 @@
 
 namespace ember {
 
+class Verb;
+
+/// Whatever a fighter can be made to do, but a verb itself.
+template <class Doing>
+concept Doable = std::invocable<Doing&, Fighter&> && !std::same_as<std::remove_cvref_t<Doing>, Verb>;
+
 /// One thing that a move does. `verbs.h` has the shared ones; any function of the fighter will do.
-using Verb = std::function<void(Fighter&)>;
+class Verb {
+public:
+    using Act = std::function<void(Fighter&)>;
+    using Expect = std::function<void(const Fighter&, Pen&)>;
+
+    template <Doable Doing>
+    Verb(Doing act) : act_(std::move(act)) {} // NOLINT(google-explicit-constructor)
+    /// One that brings up pictures of its own, which `expect` asks for while its move runs.
+    Verb(Act act, Expect expect) : act_(std::move(act)), expect_(std::move(expect)) {}
+
+    void operator()(Fighter& f) const { act_(f); }
+    void expect(const Fighter& f, Pen& pen) const {
+        if (expect_) expect_(f, pen);
+    }
+
+private:
+    Act act_;
+    Expect expect_;
+};
 using Verbs = std::vector<Verb>;
 
 struct Cue {
@@ -48,6 +74,7 @@ public:
     virtual ~Timeline() = default;
 
     void run(Fighter& f) const final;
+    void expect(const Fighter& f, Pen& pen) const final;
 
 private:
     Pose pose_;

@@ -17,6 +17,7 @@ public:
     explicit constexpr Transformation(const TransformationRow& row) : row_(row) {}
 
     void run(Fighter& f) const override;
+    void expect(const Fighter& f, Pen& pen) const override;
 
 private:
     TransformationRow row_;

@@ -137,20 +137,26 @@ Verb finishUnless(const State& reaction, const State* exit) {
 }
 
 Verb launch(Launch launch) {
-    return [launch = std::move(launch)](Fighter& f) {
-        soundRelease(f, launch.release);
-        f.enter(f.side.pair(launch.hold.value_or(launch.pair)).hold);
-        fire(f, launch.pair, launch.shot, launch.speed);
-        if (launch.flash) showFlash(f.room);
-        if (launch.echo) f.speaker.play(*fighterOf(f.room, playerSide).sspecial1hold, 1);
-    };
+    const Shot shot = launch.shot;
+    return {[launch = std::move(launch)](Fighter& f) {
+                soundRelease(f, launch.release);
+                f.enter(f.side.pair(launch.hold.value_or(launch.pair)).hold);
+                fire(f, launch.pair, launch.shot, launch.speed);
+                if (launch.flash) showFlash(f.room);
+                if (launch.echo) f.speaker.play(*fighterOf(f.room, playerSide).sspecial1hold, 1);
+            },
+            [shot](const Fighter& f, Pen& pen) { expect(f, shot, pen); }};
 }
 
 Verb eruptAtOpponent(Special pair, SpriteRef sprite) {
-    return [=](Fighter& f) {
-        const Barrel there{{.at = {f.opponent().x - f.x, 0}, .sprite = sprite}};
-        launch({.pair = pair, .shot = {there, there}})(f);
-    };
+    const Barrel here{{.sprite = sprite}};
+    return {[=](Fighter& f) {
+                const Barrel there{{.at = {f.opponent().x - f.x, 0}, .sprite = sprite}};
+                launch({.pair = pair, .shot = {there, there}})(f);
+            },
+            [=](const Fighter& f, Pen& pen) {
+                expect(f, {here, here}, pen);
+            }};
 }
 
 } // namespace ember
