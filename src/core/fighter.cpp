@@ -131,7 +131,7 @@ void Fighter::onDraw(Pen& pen) const {
     for (const State* move : {state, moves.charge, moves.transform}) {
         if (move != nullptr) move->expect(*this, pen);
     }
-    if (action == Pose::Blast) expectKiBlasts(side, pen);
+    expectKiBlasts(side, pen);
 }
 
 void Fighter::dress() {

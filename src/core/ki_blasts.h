@@ -12,7 +12,8 @@ inline constexpr Kind computerBlasts{"computerBlasts"};
 inline constexpr Kind objBullet3{"objBullet3", &computerBlasts}; ///< flies right
 inline constexpr Kind objBullet4{"objBullet4", &computerBlasts}; ///< flies left
 
-/// Asks for the first pictures of the side's blasts, while its fighter takes aim.
+/// Asks for the first pictures of the side's blasts, which are small, and may fly a few steps after a fighter takes
+/// aim: kept for the whole fight, they are painted in the round intro.
 void expectKiBlasts(const Side& side, Pen& pen);
 
 /// A small shot that flies straight while the fight is on, and hangs still through a close-up.
