@@ -59,7 +59,7 @@ void DrawList::warmUp(SDL_Renderer* renderer) {
     for (const int width : {4, 3}) {
         for (const int height : {4, 3}) {
             pictures.emplace_back([=] {
-                return Bitmap{0, 0, width, height, std::vector<std::uint32_t>(width * height, 0xff000000)};
+                return Bitmap{0, 0, width, height, std::vector<std::uint32_t>(std::size_t(width) * height, 0xff000000)};
             });
         }
     }
