@@ -120,14 +120,17 @@ void Fighter::moveVertically() {
 }
 
 PoseRow Fighter::poseRow(Pose pose) const {
+    return poseRowIn(form, pose);
+}
+
+PoseRow Fighter::poseRowIn(int form, Pose pose) const {
     const std::vector<PoseTable>& tables = fighterKind.poses;
     return tables[std::min<std::size_t>(form, tables.size() - 1)][static_cast<std::size_t>(pose)];
 }
 
 void Fighter::onDraw(Pen& pen) const {
     Object::onDraw(pen);
-    const Vec size{std::abs(scale.x), scale.y};
-    expectPoses(pen, size, frame, [this](Pose pose) { return poseRow(pose); });
+    expectPoses(pen, unmirroredScale(), frame, [this](Pose pose) { return poseRow(pose); });
     for (const State* move : {state, moves.charge, moves.transform}) {
         if (move != nullptr) move->expect(*this, pen);
     }

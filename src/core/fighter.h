@@ -54,6 +54,8 @@ public:
     const FighterKind& fighterKind;
     /// How the pose looks in the fighter's present form.
     virtual PoseRow poseRow(Pose pose) const;
+    /// How its table has the pose look in `form`.
+    PoseRow poseRowIn(int form, Pose pose) const;
     const Side& side;
     Director& director;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -99,6 +100,9 @@ inline Game& gameOf(const Room& room) {
 class Object : public Instance {
 public:
     Object(Room& room, const Kind& kind, Vec at = {}) : Instance(room, kind, at), game(gameOf(room)) {}
+
+    /// Its scale whichever way it faces: the size at which its pictures are painted.
+    Vec unmirroredScale() const { return {std::abs(scale.x), scale.y}; }
 
     Game& game;
     Globals& global = game.global;

@@ -79,17 +79,20 @@ constexpr int picturesTakenOver = 4;
 
 } // namespace
 
+void expectPoseAt(Pen& pen, const PoseRow& row, Vec size, Real frame) {
+    const Sprite* shown = row.sprite.value_or(SpriteRef{});
+    if (shown != nullptr && row.speed) pen.expect(shown, size, pictureAt(*shown, frame + *row.speed), 1);
+}
+
 /// Any pose may begin in any step, and its first frame shows the picture that it opens with: that of its speed, since
 /// the pose begins at its first frame and moves on before it is drawn. Without a speed of its own, the state's.
 void expectPoses(Pen& pen, Vec size, Real frame, const std::function<PoseRow(Pose)>& rowOf) {
     for (std::size_t pose = 0; pose < poseCount; ++pose) {
         const PoseRow row = rowOf(static_cast<Pose>(pose));
-        const Sprite* shown = row.sprite.value_or(SpriteRef{});
-        if (shown == nullptr) continue;
         if (row.speed) {
-            pen.expect(shown, size, pictureAt(*shown, *row.speed), 1);
+            expectPoseAt(pen, row, size, 0);
         } else {
-            pen.expect(shown, size, 0, 2);
+            pen.expect(row.sprite.value_or(SpriteRef{}), size, 0, 2);
         }
     }
     for (const Pose next : takingOver) {

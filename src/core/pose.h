@@ -97,6 +97,8 @@ struct PoseRule {
     bool untouched = false; ///< the pose leaves sprite, speed and mirroring alone
 };
 
+/// Asks for the picture that a pose with a speed of its own shows in the step after its frame was set to `frame`.
+void expectPoseAt(Pen& pen, const PoseRow& row, Vec size, Real frame);
 /// Asks for the pictures that a body at `frame` may show in the coming steps: the one that each pose opens with, and
 /// those that a pose would land on if it took over the frame as it runs, as a fall does at the top of a jump. `rowOf`
 /// gives the sprite and speed of each pose.

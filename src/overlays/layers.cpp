@@ -1,7 +1,5 @@
 #include "overlays/layers.h"
 
-#include <cmath>
-
 #include "assets/layer_sprites.h"
 
 namespace ember {
@@ -71,7 +69,7 @@ void Layer::dress(const Fighter& wearer, int style) {
 void Layer::onDraw(Pen& pen) const {
     Object::onDraw(pen);
     if (!shown_) return;
-    const Vec size{std::abs(scale.x), scale.y};
+    const Vec size = unmirroredScale();
     Appearance look = *shown_;
     // A transformation takes the next form in the middle of its pose.
     const Fighter* wearer = room.find<Fighter>(layerKind_.wearer.kind);

@@ -59,12 +59,10 @@ TEST(Foresight, EachFrameExpectsWhatTheNextShowsOfTheFightersAndTheirShots) {
 }
 
 TEST(Foresight, EachFrameExpectsWhatTheNextShowsOfAComputerThatFights) {
-    for (const FighterKind* computer : {&objIABase}) {
-        Fight fight({.computer = computer, .idleComputer = false});
-        Foresight watch(fight);
-        watch.step(seconds(30));
-        EXPECT_EQ(watch.unforeseen, std::set<std::string>{}) << computer->kind.name;
-    }
+    Fight fight({.idleComputer = false});
+    Foresight watch(fight);
+    watch.step(seconds(30));
+    EXPECT_EQ(watch.unforeseen, std::set<std::string>{});
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "core/moves/charge.h"
 
-#include <cmath>
-
 #include "core/effects.h"
 
 namespace ember {
@@ -29,10 +27,8 @@ void Charge::expect(const Fighter& f, Pen& pen) const {
     if (style_.stirsDust) expectChargeDust(pen, openingPictures);
     pen.expect(row_.aura.in(f.form), {1, 1}, 0, openingPictures);
     // And the picture that its loop goes back to, which its way there may have stepped over.
-    const PoseRow pose = f.poseRow(Pose::Charge);
-    const Sprite* shown = pose.sprite.value_or(SpriteRef{});
-    if (const FrameLoop loop = row_.loop.in(f.form); loop.from > 0 && shown != nullptr && pose.speed) {
-        pen.expect(shown, {std::abs(f.scale.x), f.scale.y}, pictureAt(*shown, loop.to + *pose.speed), 1);
+    if (const FrameLoop loop = row_.loop.in(f.form); loop.from > 0) {
+        expectPoseAt(pen, f.poseRow(Pose::Charge), f.unmirroredScale(), loop.to);
     }
 }
 

@@ -1,8 +1,5 @@
 #include "core/moves/transformation.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace ember {
 
 void Transformation::run(Fighter& f) const {
@@ -17,11 +14,7 @@ void Transformation::run(Fighter& f) const {
 
 /// Its last step takes the next form while still in the pose, and so shows that form's picture of it.
 void Transformation::expect(const Fighter& f, Pen& pen) const {
-    const std::vector<PoseTable>& tables = f.fighterKind.poses;
-    const PoseRow& next = tables[std::min<std::size_t>(f.form + 1, tables.size() - 1)][std::size_t(Pose::Transform)];
-    const Sprite* shown = next.sprite.value_or(SpriteRef{});
-    if (shown == nullptr || !next.speed) return;
-    pen.expect(shown, {std::abs(f.scale.x), f.scale.y}, pictureAt(*shown, row_.endFrame + *next.speed), 1);
+    expectPoseAt(pen, f.poseRowIn(f.form + 1, Pose::Transform), f.unmirroredScale(), row_.endFrame);
 }
 
 void finishTransformation(Fighter& f, double cost) {
