@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <future>
 #include <map>
 #include <mutex>
@@ -338,6 +339,103 @@ TEST(Mixer, StartsATrackWithinAStepInWhateverOrderTheyCome) {
         for (std::size_t i = Mixer::fadeFrames + 1; i < listened; ++i) differing += heard[*begins + i] != played[2 * i];
         EXPECT_EQ(differing, 0);
     }
+}
+
+/// How loud `heard` is against the same frames of the track as it was made, from `frame` on.
+double partOfItsLevel(std::span<const std::int16_t> heard, std::span<const std::int16_t> track, std::size_t frame) {
+    double sound = 0;
+    double full = 0;
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+        sound += double(heard[i]) * heard[i];
+        full += double(track[2 * (frame + i)]) * track[2 * (frame + i)];
+    }
+    EXPECT_GT(full, 50.0 * 50 * double(heard.size())) << "the track is too quiet here to tell";
+    return std::sqrt(sound / full);
+}
+
+/// How many of the frames of `heard` differ from the track's, from `frame` on; with `faded`, how many are louder or on
+/// the other side of silence.
+std::size_t differences(std::span<const std::int16_t> heard, std::span<const std::int16_t> track, std::size_t frame,
+                        bool faded = false) {
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+        const int was = track[2 * (frame + i)];
+        differing += faded ? std::abs(heard[i]) > std::abs(was) || heard[i] * was < 0 : heard[i] != was;
+    }
+    return differing;
+}
+
+/// The first run of silence of at least a buffer from `from` on, as where it begins and where it ends.
+std::pair<std::size_t, std::size_t> silenceIn(std::span<const std::int16_t> heard, std::size_t from) {
+    for (std::size_t at = from; at < heard.size(); ++at) {
+        std::size_t end = at;
+        while (end < heard.size() && heard[end] == 0) ++end;
+        if (end - at >= 1024) return {at, end};
+        at = end;
+    }
+    return {heard.size(), heard.size()};
+}
+
+TEST(Mixer, PausesResumesAndClosesOnATrackWithoutAClick) {
+    const Window window = unseenWindow();
+    const sound::Workshop workshop;
+    const Samples played = workshop.render(music2);
+    const std::array tracks{&music2};
+    std::optional<Mixer> mixer(std::in_place, workshop, tracks);
+    const Ear ear;
+    const auto playFor = [&](double seconds) {
+        const std::size_t from = ear.heard().size();
+        ASSERT_TRUE(eventually(*mixer, [&] { return ear.heard().size() > from + std::size_t(seconds * sampleRate); }));
+    };
+    mixer->loop(music2, 1);
+    playFor(2);
+    mixer->pause(music2);
+    EXPECT_TRUE(mixer->isPlaying(music2));
+    ASSERT_TRUE(eventually(*mixer, [] { return sounding() == 0; }));
+    playFor(0.2);
+    mixer->resume(music2);
+    playFor(1);
+    mixer.reset();
+
+    const std::vector<std::int16_t> heard = ear.heard();
+    const std::span all(heard);
+    const auto begins = whereBegins(heard, 0, played);
+    ASSERT_TRUE(begins.has_value());
+    const auto [paused, resumed] = silenceIn(heard, *begins);
+    ASSERT_LT(resumed, heard.size());
+    std::size_t closed = heard.size(); // where it fell silent for good
+    while (closed > resumed && heard[closed - 1] == 0) --closed;
+    constexpr std::size_t millisecond = sampleRate / 1000;
+    constexpr std::size_t fade = Mixer::fadeFrames;
+
+    // What the track waited for: the silence, but for the frames of its fades that were too quiet to be heard.
+    std::optional<std::size_t> held;
+    for (std::size_t waited = resumed - paused; waited + 4 * millisecond > resumed - paused && !held; --waited) {
+        if (differences(all.subspan(resumed + fade, 512), played, resumed + fade - waited - *begins) == 0) {
+            held = waited;
+        }
+    }
+    ASSERT_TRUE(held.has_value()) << "the track went on from the first frame that was not heard";
+    const auto trackFrame = [&, resumedAt = resumed](std::size_t at) {
+        return at - *begins - (at >= resumedAt ? *held : 0);
+    };
+
+    EXPECT_LT(partOfItsLevel(all.subspan(paused - millisecond, millisecond), played, trackFrame(paused - millisecond)),
+              0.2)
+        << "paused at once";
+    EXPECT_LT(partOfItsLevel(all.subspan(resumed, millisecond), played, trackFrame(resumed)), 0.2) << "resumed at once";
+    EXPECT_LT(partOfItsLevel(all.subspan(closed - millisecond, millisecond), played, trackFrame(closed - millisecond)),
+              0.2)
+        << "closed at once";
+
+    const std::size_t fadedOut = paused - fade - 4 * millisecond;
+    const std::size_t fadingOut = closed - fade - 4 * millisecond;
+    EXPECT_EQ(differences(all.subspan(*begins, fadedOut - *begins), played, 0), 0);
+    EXPECT_EQ(differences(all.subspan(fadedOut, resumed - fadedOut), played, trackFrame(fadedOut), true), 0);
+    EXPECT_EQ(differences(all.subspan(resumed, fade), played, trackFrame(resumed), true), 0);
+    EXPECT_EQ(differences(all.subspan(resumed + fade, fadingOut - resumed - fade), played, trackFrame(resumed + fade)),
+              0);
+    EXPECT_EQ(differences(all.subspan(fadingOut, closed - fadingOut), played, trackFrame(fadingOut), true), 0);
 }
 
 TEST(Mixer, IsSilentWithoutAnAudioDevice) {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <thread>
 #include <tuple>
 #include <utility>
 
@@ -27,6 +30,39 @@ Mix_Chunk* chunkOf(Samples& samples) {
                              static_cast<Uint32>(std::span(samples).size_bytes()));
 }
 
+/// The device takes the format that the mixer was opened with.
+std::span<Sint16> samplesOf(void* stream, int bytes) {
+    return {static_cast<Sint16*>(stream), static_cast<std::size_t>(bytes) / sizeof(Sint16)};
+}
+
+struct OpenMixers {
+    std::mutex mutex;
+    std::vector<Mixer*> all;
+};
+
+OpenMixers& openMixers();
+
+void closeBeforeTheEnd() {
+    std::vector<Mixer*> open;
+    {
+        OpenMixers& mixers = openMixers();
+        const std::scoped_lock lock(mixers.mutex);
+        open = mixers.all;
+    }
+    for (Mixer* mixer : open) mixer->close();
+}
+
+/// Every open mixer, which `exit` closes. The handler is registered once the list is made, so `exit` would destroy a
+/// static list before it ran the handler; this one is never destroyed.
+OpenMixers& openMixers() {
+    static OpenMixers& all = []() -> OpenMixers& {
+        auto& made = *new OpenMixers;
+        std::atexit(closeBeforeTheEnd);
+        return made;
+    }();
+    return all;
+}
+
 } // namespace
 
 Mixer::Mixer(const Synthesiser& synthesiser, std::span<const Sound* const> soundsInOrderOfNeed)
@@ -41,21 +77,61 @@ Mixer::Mixer(const Synthesiser& synthesiser, std::span<const Sound* const> sound
             maker_.doLast(recordingOf(*sound).making);
         }
     }
+    Mix_RegisterEffect(MIX_CHANNEL_POST, count, nullptr, &buffersMixed_);
     streamer_ = std::jthread([this](const std::stop_token& stop) { stream(stop); });
+    OpenMixers& mixers = openMixers();
+    const std::scoped_lock lock(mixers.mutex);
+    mixers.all.push_back(this);
 }
 
 Mixer::~Mixer() {
-    if (open_) Mix_CloseAudio();
+    close();
+}
+
+void Mixer::close() {
+    if (!open_) return;
+    {
+        OpenMixers& mixers = openMixers();
+        const std::scoped_lock lock(mixers.mutex);
+        std::erase(mixers.all, this);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + closingWait;
+    const auto fading = [] {
+        std::vector<int> channels;
+        for (int channel = 0; channel < voiceCount; ++channel) {
+            if (Mix_Playing(channel) != 0 && Mix_Paused(channel) == 0) channels.push_back(channel);
+        }
+        return channels;
+    }();
+    for (const int channel : fading) fades_[channel].fallingSilent = true;
+    const auto await = [&](const std::function<bool()>& done) {
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    if (!fading.empty()) {
+        await([&] { return std::ranges::all_of(fading, [this](int channel) { return fades_[channel].isSilent(); }); });
+        // A buffer more, so that the fade has gone through whatever SDL converts the mix with for the device.
+        const std::uint64_t faded = buffersMixed_;
+        await([&] { return buffersMixed_ > faded; });
+    }
+    // Halted first, since closing takes the channels' effects away before it halts them.
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    open_ = false;
+    voices_ = {};
 }
 
 void Mixer::update() {
     if (!open_) return;
     for (int channel = 0; channel < voiceCount; ++channel) {
         Voice& voice = voices_[channel];
-        if (!voice.sound && fades_[channel].framesLeft == 0) { // silent by now
+        Fade& fade = fades_[channel];
+        if (!voice.sound && fade.isSilent()) { // faded out by now, and its effect goes with the halt
             Mix_HaltChannel(channel);
-            fades_[channel].framesLeft = Fade::none;
+            fade.fallingSilent = false;
         }
+        if (voice.paused && !voice.waiting && fade.isSilent()) Mix_Pause(channel);
         if (!voice.sound && Mix_Playing(channel) == 0) endPlayback(channel);
         if (voice.sound && playbacks_[channel] && playbacks_[channel]->isOver()) halt(channel);
         if (!voice.sound || !voice.waiting || voice.paused || !isMade(*voice.sound)) continue;
@@ -65,13 +141,16 @@ void Mixer::update() {
 
 void Mixer::sound(int channel) {
     Voice& voice = voices_[channel];
-    // The channel is halted, which takes away its effects, so the audio thread has let go of its fade.
-    fades_[channel].framesLeft = Fade::none;
+    // The channel is halted, and its effects unregistered, so the audio thread has let go of its fade.
     Mix_UnregisterAllEffects(channel);
+    Fade& fade = fades_[channel];
+    fade.level = fadeFrames;
+    fade.fallingSilent = false;
+    fade.playback = nullptr;
     Mix_Chunk* chunk = silentChunk_.get();
     if (isLong(*voice.sound)) {
         auto playback = std::make_shared<Playback>(tapeOf(*voice.sound)->product(), voice.looped);
-        Mix_RegisterEffect(channel, Playback::play, nullptr, playback.get());
+        fade.playback = playback.get();
         {
             const std::scoped_lock lock(streamingMutex_);
             streaming_.emplace_back(playback);
@@ -82,7 +161,7 @@ void Mixer::sound(int channel) {
         if (!made) made.reset(chunkOf(making->product()));
         chunk = made.get();
     }
-    Mix_RegisterEffect(channel, fade, nullptr, &fades_[channel]);
+    Mix_RegisterEffect(channel, shape, nullptr, &fade);
     Mix_PlayChannel(channel, chunk, voice.looped || isLong(*voice.sound) ? forever : 0);
     voice.waiting = false;
 }
@@ -103,16 +182,19 @@ void Mixer::stopAll() {
     for (int channel = 0; channel < voiceCount; ++channel) release(channel);
 }
 
+// A paused sound fades out, and its channel is paused once it is silent. Its stream waits meanwhile, so that it goes
+// on as it fades in again from the first frame that was not heard.
 void Mixer::pause(const Sound& sound) {
     for (const int channel : channelsOf(sound)) {
         voices_[channel].paused = true;
-        Mix_Pause(channel);
+        fades_[channel].fallingSilent = true;
     }
 }
 
 void Mixer::resume(const Sound& sound) {
     for (const int channel : channelsOf(sound)) {
         voices_[channel].paused = false;
+        fades_[channel].fallingSilent = false;
         Mix_Resume(channel);
     }
 }
@@ -199,10 +281,10 @@ std::vector<int> Mixer::channelsOf(const Sound& sound) const {
 void Mixer::release(int channel) {
     if (!isTaken(channel)) return; // and perhaps fading already
     const Voice voice = std::exchange(voices_[channel], {});
-    if (voice.waiting || voice.paused) {
+    if (voice.waiting || Mix_Paused(channel) != 0) {
         Mix_HaltChannel(channel); // which makes no sound
     } else {
-        fades_[channel].framesLeft = fadeFrames;
+        fades_[channel].fallingSilent = true;
         Mix_ExpireChannel(channel, fadeBackstop); // should the fade never end
     }
 }
@@ -216,21 +298,32 @@ void Mixer::halt(int channel) {
 void Mixer::endPlayback(int channel) {
     if (!playbacks_[channel]) return;
     Mix_UnregisterAllEffects(channel); // which waits for the audio thread to be done with them
+    fades_[channel].playback = nullptr;
     playbacks_[channel].reset();
 }
 
-void Mixer::fade(int /*channel*/, void* stream, int bytes, void* state) {
-    std::atomic<int>& framesLeft = static_cast<Fade*>(state)->framesLeft;
-    int left = framesLeft;
-    if (left == Fade::none) return;
-    // The device takes the format that the mixer was opened with.
-    const std::span samples(static_cast<Sint16*>(stream), static_cast<std::size_t>(bytes) / sizeof(Sint16));
-    for (std::size_t frame = 0; frame + 1 < samples.size(); frame += 2) {
-        const double gain = double(left) / fadeFrames;
-        for (Sint16& sample : samples.subspan(frame, 2)) sample = static_cast<Sint16>(sample * gain);
-        left = std::max(left - 1, 0);
+// The level falls by a frame after each frame and rises before it, so that a sound that fades out and in again is
+// heard at the same gains each way, and no frame of a long sound is lost at a gain of nothing.
+void Mixer::shape(int /*channel*/, void* stream, int bytes, void* state) {
+    Fade& fade = *static_cast<Fade*>(state);
+    const std::span samples = samplesOf(stream, bytes);
+    const bool falling = fade.fallingSilent; // once, so that the stream and the gains agree
+    int level = fade.level;
+    if (fade.playback) {
+        fade.playback->play(samples, falling ? std::size_t(level) : samples.size() / 2);
     }
-    framesLeft = left;
+    if (!falling && level == fadeFrames) return;
+    for (std::size_t frame = 0; frame + 1 < samples.size(); frame += 2) {
+        if (!falling) level = std::min(level + 1, fadeFrames);
+        const double gain = double(level) / fadeFrames;
+        for (Sint16& sample : samples.subspan(frame, 2)) sample = static_cast<Sint16>(sample * gain);
+        if (falling) level = std::max(level - 1, 0);
+    }
+    fade.level = level;
+}
+
+void Mixer::count(int /*channel*/, void* /*stream*/, int /*bytes*/, void* buffers) {
+    ++*static_cast<std::atomic<std::uint64_t>*>(buffers);
 }
 
 void Mixer::stream(const std::stop_token& stop) {
@@ -271,22 +364,19 @@ void Mixer::Playback::readAhead() {
     }
 }
 
-void Mixer::Playback::play(int /*channel*/, void* stream, int bytes, void* playback) {
-    Playback& self = *static_cast<Playback*>(playback);
-    // The device takes the format that the mixer was opened with.
-    const std::span samples(static_cast<Sint16*>(stream), static_cast<std::size_t>(bytes) / sizeof(Sint16));
-    const std::size_t heard = self.heard_.load(std::memory_order_relaxed); // by this thread alone
-    std::size_t count = std::min(samples.size() / 2, self.written_.load(std::memory_order_acquire) - heard);
-    if (!self.looped_) count = std::min(count, self.tape_->frames() - heard);
+void Mixer::Playback::play(std::span<Sint16> samples, std::size_t frames) {
+    const std::size_t heard = heard_.load(std::memory_order_relaxed); // by this thread alone
+    // Should the stream ever fall behind, the sound waits for it in silence.
+    std::size_t count = std::min({frames, samples.size() / 2, written_.load(std::memory_order_acquire) - heard});
+    if (!looped_) count = std::min(count, tape_->frames() - heard);
     for (std::size_t frame = 0; frame < count; ++frame) {
         const std::size_t slot = 2 * ((heard + frame) % aheadFrames);
-        samples[2 * frame] = self.ring_[slot];
-        samples[2 * frame + 1] = self.ring_[slot + 1];
+        samples[2 * frame] = ring_[slot];
+        samples[2 * frame + 1] = ring_[slot + 1];
     }
-    // Should the stream ever fall behind, the sound waits for it in silence.
     std::fill(samples.begin() + std::ptrdiff_t(2 * count), samples.end(), Sint16{0});
-    self.heard_.store(heard + count, std::memory_order_release);
-    if (!self.looped_ && heard + count == self.tape_->frames()) self.over_ = true;
+    heard_.store(heard + count, std::memory_order_release);
+    if (!looped_ && heard + count == tape_->frames()) over_ = true;
 }
 
 } // namespace ember::sdl

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <span>
@@ -19,7 +20,8 @@ namespace ember::sdl {
 
 /// Plays the game's sounds, which are made on another thread from the moment it opens. A loop that is not made yet
 /// starts when it is; a single playing is left out, as it would come too late. Without an audio device nothing plays.
-/// A stopped sound is over at once for the game, but takes a moment to fall silent, which spares the ear a click.
+/// A stopped sound is over at once for the game, but takes a moment to fall silent, which spares the ear a click. So
+/// does a paused sound, which fades in again from where it fell silent, and all that sounds as the mixer closes.
 ///
 /// A track takes megabytes where an effect takes kilobytes, so a sound that lasts longer than `longSound` is made as it
 /// plays, `aheadFrames` ahead of the device, on a thread of the mixer's own. Its tape, which is made beforehand, holds
@@ -31,8 +33,15 @@ public:
     static constexpr double longSound = 10; // seconds
     static constexpr std::size_t aheadFrames = sampleRate * 3 / 2;
 
+    /// How long closing waits for what sounds to fall silent on the device.
+    static constexpr auto closingWait = std::chrono::milliseconds(60);
+
     Mixer(const Synthesiser& synthesiser, std::span<const Sound* const> soundsInOrderOfNeed);
     ~Mixer() override;
+
+    /// Fades out all that sounds, and closes the device once that has reached it, or after `closingWait`; after that
+    /// nothing plays. `exit` closes every mixer too, since the end of the process would break off a sound at once.
+    void close();
 
     /// Starts the loops that have been waiting and are now made.
     void update();
@@ -61,8 +70,9 @@ private:
         void readAhead();
         /// Played once, and heard to its end.
         bool isOver() const { return over_; }
-        /// The audio thread's effect, which it calls with the channel's buffer.
-        static void play(int channel, void* stream, int bytes, void* playback);
+        /// On the audio thread: fills the first `frames` of the buffer with what comes next, and the rest with
+        /// silence, for which the sound waits.
+        void play(std::span<Sint16> samples, std::size_t frames);
 
     private:
         std::shared_ptr<const Tape> tape_;
@@ -75,10 +85,15 @@ private:
         std::atomic<bool> over_ = false;
     };
 
-    /// How far a channel is on its way down to silence, which the audio thread reads and advances.
+    /// How loud a channel plays: its level is the frames that a fade takes from there to silence. The audio thread
+    /// moves it a frame at a time, down while the channel falls silent and else up to the full level.
     struct Fade {
-        static constexpr int none = -1;
-        std::atomic<int> framesLeft = none;
+        std::atomic<int> level = fadeFrames;
+        std::atomic<bool> fallingSilent = false;
+        /// What the channel plays in place of its silence, if anything. Changed only while its effect is unregistered.
+        Playback* playback = nullptr;
+
+        bool isSilent() const { return fallingSilent && level == 0; }
     };
 
     /// What one of the mixer's channels was last given.
@@ -108,7 +123,10 @@ private:
     void halt(int channel);
     /// Lets go of the long sound that the channel played, which it plays no longer.
     void endPlayback(int channel);
-    static void fade(int channel, void* stream, int bytes, void* state);
+    /// The audio thread's effect on each channel, which it calls with the channel's buffer.
+    static void shape(int channel, void* stream, int bytes, void* fade);
+    /// Counts the buffers that are handed to the device.
+    static void count(int channel, void* stream, int bytes, void* buffers);
     void stream(const std::stop_token& stop);
 
     const Synthesiser& synthesiser_;
@@ -119,6 +137,7 @@ private:
     std::array<Fade, voiceCount> fades_;
     std::array<std::shared_ptr<Playback>, voiceCount> playbacks_;
     std::uint64_t voicesStarted_ = 0;
+    std::atomic<std::uint64_t> buffersMixed_ = 0;
     Samples silence_ = Samples(std::size_t{2} * 4096); ///< what a channel plays that a long sound is given to
     Handle<Mix_Chunk, Mix_FreeChunk> silentChunk_;
     Workers maker_{1}; ///< only one, because what is being made takes more memory than what is made
