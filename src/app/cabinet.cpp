@@ -2,6 +2,7 @@
 
 #include "assets/catalogue.h"
 #include "assets/sounds.h"
+#include "core/settings_file.h"
 
 namespace ember {
 namespace {
@@ -13,6 +14,6 @@ Bitmap paintIcon(const Artist& artist) {
 
 } // namespace
 
-Cabinet::Cabinet() : desktop_(studio_, workshop_, allSounds(), paintIcon(studio_)) {}
+Cabinet::Cabinet() : desktop_(studio_, workshop_, allSounds(), paintIcon(studio_), settingsFile) {}
 
 } // namespace ember

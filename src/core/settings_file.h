@@ -4,9 +4,10 @@
 
 #include "core/game.h"
 
-// "Save.sav", which keeps the base fighter's customisation from run to run.
-
 namespace ember {
+
+/// The file that keeps the base fighter's customisation from run to run.
+inline constexpr const char* settingsFile = "Save.sav";
 
 /// One of the player's choices: its key in the file, and the global that holds it.
 struct Setting {

@@ -16,13 +16,6 @@ std::optional<fs::path> fullPath(const char* variable) {
     return fs::path(variable);
 }
 
-/// Whether the system takes the path, whose names and length have limits. Else it would make every folder up to the
-/// limit before it refused one.
-bool fits(const fs::path& path) {
-    return path.native().size() < PATH_MAX &&
-           std::ranges::all_of(path, [](const fs::path& name) { return name.native().size() <= NAME_MAX; });
-}
-
 } // namespace
 
 std::optional<fs::path> dataFolder(const char* dataHome, const char* home, const char* program) {
@@ -31,8 +24,9 @@ std::optional<fs::path> dataFolder(const char* dataHome, const char* home, const
     return std::nullopt;
 }
 
-std::error_code makeFolder(const fs::path& folder) {
-    if (!fits(folder)) return std::make_error_code(std::errc::filename_too_long);
+std::error_code makeFolder(const fs::path& folder, std::string_view longestName) {
+    // Else the system would make every folder up to its limit before it refused one, or every folder and then no file.
+    if (!fitsTheSystem(folder / longestName)) return std::make_error_code(std::errc::filename_too_long);
     fs::path made;
     for (const fs::path& part : folder) {
         made /= part;
@@ -41,6 +35,11 @@ std::error_code makeFolder(const fs::path& folder) {
     std::error_code error;
     if (!fs::is_directory(folder, error) && !error) error = std::make_error_code(std::errc::not_a_directory);
     return error;
+}
+
+bool fitsTheSystem(const fs::path& path) {
+    return path.native().size() < PATH_MAX &&
+           std::ranges::all_of(path, [](const fs::path& name) { return name.native().size() <= NAME_MAX; });
 }
 
 } // namespace ember

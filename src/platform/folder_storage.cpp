@@ -10,10 +10,14 @@
 #include <thread>
 #include <utility>
 
+#include "platform/data_folder.h"
+
 namespace ember {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr const char* draftEnding = ".new";
 
 class Descriptor {
 public:
@@ -120,7 +124,7 @@ bool FolderStorage::change(std::string_view name, Edit edit) {
     const auto contents = edit(load(*file));
     if (!contents || contents->size() > largestFile) return false;
 
-    const fs::path draft = fs::path(*file) += ".new";
+    const fs::path draft = fs::path(*file) += draftEnding;
     ::unlink(draft.c_str());
     std::this_thread::sleep_for(slowness_);
     const auto permissions = present ? std::optional(status.st_mode & 07777) : std::nullopt;
@@ -132,25 +136,27 @@ bool FolderStorage::change(std::string_view name, Edit edit) {
     return true;
 }
 
-std::optional<std::string> FolderStorage::whyUnwritable() const {
+std::optional<std::string> FolderStorage::whyUnwritable(std::string_view name) const {
     const auto because = [](const std::string& what, std::error_code error) { return what + ": " + error.message(); };
-    if (const auto error = unwritable(folder_)) return because(folder_.string() + " cannot be written", error);
-    std::error_code unlisted; // which leaves no more to look at
-    for (auto entry = fs::directory_iterator(folder_, unlisted); !unlisted && entry != fs::directory_iterator();
-         entry.increment(unlisted)) {
-        if (std::error_code gone; !entry->is_symlink(gone)) continue;
-        const std::string name = entry->path().filename().string();
-        const auto file = endOfLinks(entry->path());
-        if (!file) {
-            return because(name + " cannot be followed",
-                           std::make_error_code(std::errc::too_many_symbolic_link_levels));
-        }
-        const fs::path into = file->parent_path().lexically_normal();
-        if (const auto error = unwritable(into)) {
-            return because(name + " links into " + into.string() + ", which cannot be written", error);
-        }
+    const fs::path path = pathOf(name);
+    const auto file = endOfLinks(path);
+    if (!file) {
+        return because(std::string(name) + " cannot be followed",
+                       std::make_error_code(std::errc::too_many_symbolic_link_levels));
     }
-    return std::nullopt;
+    // Without the links' "." and "..", so that a draft too long here is too long as a change names it, too.
+    const fs::path into = file->parent_path().lexically_normal();
+    std::error_code error = unwritable(into);
+    if (!error && !fitsTheSystem(into / draftOf(file->filename().native()))) {
+        error = std::make_error_code(std::errc::filename_too_long);
+    }
+    if (!error) return std::nullopt;
+    if (*file == path) return because(folder_.string() + " cannot be written", error);
+    return because(std::string(name) + " links into " + into.string() + ", which cannot be written", error);
+}
+
+std::string FolderStorage::draftOf(std::string_view name) {
+    return std::string(name) + draftEnding;
 }
 
 fs::path FolderStorage::pathOf(std::string_view name) const {

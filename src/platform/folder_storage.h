@@ -23,10 +23,14 @@ public:
     /// Done at once, and true only once the new file is on the disk.
     bool change(std::string_view name, Edit edit) override;
 
-    /// Why no change can be saved, if that is plain before any is tried: the folder cannot be written, or a file in it
-    /// is a link into one that cannot, or a loop of links. In words for the player, such as "/data cannot be written:
-    /// Read-only file system".
-    std::optional<std::string> whyUnwritable() const;
+    /// Why no change of the file can be saved, if that is plain before any is tried: the folder that the file, or the
+    /// end of its links, is in cannot be written, or its draft's path would be too long there, or the links loop. In
+    /// words for the player, such as "/data cannot be written: Read-only file system".
+    std::optional<std::string> whyUnwritable(std::string_view name) const;
+
+    /// The draft that a change of the file writes first, beside it (or the end of its links), and then puts in its
+    /// place: the longest name that a change writes.
+    static std::string draftOf(std::string_view name);
 
 private:
     std::filesystem::path pathOf(std::string_view name) const;

@@ -8,6 +8,7 @@
 #include <climits>
 #include <condition_variable>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <random>
 #include <thread>
@@ -355,18 +356,22 @@ TEST(QueuedStorage, EndsAtOnceWhenAChangeEndsTheProcess) {
 }
 
 TEST_F(SavedFile, FolderSaysWhatKeepsItFromBeingWritten) {
-    EXPECT_EQ(storage.whyUnwritable(), std::nullopt);
+    EXPECT_EQ(storage.whyUnwritable(name), std::nullopt);
     fs::create_symlink(folder / "elsewhere.ini", folder / name); // to a file that is not there yet, which is fine
-    EXPECT_EQ(storage.whyUnwritable(), std::nullopt);
+    EXPECT_EQ(storage.whyUnwritable(name), std::nullopt);
 
     fs::remove(folder / name);
     fs::create_symlink("/nowhere/Save.sav", folder / name);
-    EXPECT_EQ(storage.whyUnwritable(),
+    EXPECT_EQ(storage.whyUnwritable(name),
               "Save.sav links into /nowhere, which cannot be written: No such file or directory");
     fs::remove(folder / name);
+    fs::create_symlink(std::string(NAME_MAX, 'a'), folder / name); // a name that fits, though its draft's does not
+    EXPECT_EQ(storage.whyUnwritable(name),
+              "Save.sav links into " + folder.string() + ", which cannot be written: File name too long");
+    fs::remove(folder / name);
     fs::create_symlink(name, folder / name);
-    EXPECT_EQ(storage.whyUnwritable(), "Save.sav cannot be followed: Too many levels of symbolic links");
-    EXPECT_EQ(FolderStorage(folder / "gone").whyUnwritable(),
+    EXPECT_EQ(storage.whyUnwritable(name), "Save.sav cannot be followed: Too many levels of symbolic links");
+    EXPECT_EQ(FolderStorage(folder / "gone").whyUnwritable(name),
               (folder / "gone").string() + " cannot be written: No such file or directory");
 }
 
@@ -392,24 +397,35 @@ TEST(DataFolder, FollowsTheXdgRules) {
 }
 
 TEST_F(SavedFile, FolderIsMadeForTheUserAlone) {
-    EXPECT_FALSE(makeFolder(folder / "share" / "Game"));
-    EXPECT_FALSE(makeFolder(folder / "share" / "Game")); // which is there now
+    EXPECT_FALSE(makeFolder(folder / "share" / "Game", name));
+    EXPECT_FALSE(makeFolder(folder / "share" / "Game", name)); // which is there now
     for (const fs::path& made : {folder / "share", folder / "share" / "Game"}) {
         EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all);
     }
     put("a file");
-    EXPECT_EQ(makeFolder(folder / name), std::errc::not_a_directory);
-    EXPECT_EQ(makeFolder(folder / name / "Game"), std::errc::not_a_directory);
+    EXPECT_EQ(makeFolder(folder / name, name), std::errc::not_a_directory);
+    EXPECT_EQ(makeFolder(folder / name / "Game", name), std::errc::not_a_directory);
 }
 
 TEST_F(SavedFile, FolderTooLongForTheSystemIsRefusedBeforeAnyIsMade) {
-    std::string deep = folder.string();
-    while (deep.size() < PATH_MAX) deep += "/a";
-    for (const fs::path& tooLong : {fs::path(deep), folder / "share" / std::string(NAME_MAX + 1, 'a') / "Game"}) {
-        EXPECT_EQ(makeFolder(tooLong), std::errc::filename_too_long) << tooLong.string().substr(0, 80);
+    // The deepest folder in which the file still fits, and the longest name.
+    std::string deepest = folder.string();
+    while (deepest.size() + std::strlen("/a/") + std::strlen(name) < PATH_MAX) deepest += "/a";
+    if (deepest.size() + std::strlen("/") + std::strlen(name) < PATH_MAX - 1) deepest += 'a';
+    ASSERT_EQ((fs::path(deepest) / name).native().size(), std::size_t{PATH_MAX - 1});
+    const std::string longest(NAME_MAX, 'a');
+    const struct {
+        fs::path folder;
+        std::string longestName;
+    } tooLong[] = {
+        {deepest + "a", name}, {folder / "share" / (longest + "a") / "Game", name}, {folder / "Game", longest + "a"}};
+    for (const auto& [tooLongFolder, longestName] : tooLong) {
+        EXPECT_EQ(makeFolder(tooLongFolder, longestName), std::errc::filename_too_long)
+            << tooLongFolder.string().substr(0, 80) << ", " << longestName.size();
         EXPECT_EQ(filesInFolder(), 0);
     }
-    EXPECT_FALSE(makeFolder(folder / std::string(NAME_MAX, 'a')));
+    EXPECT_FALSE(makeFolder(deepest, name));
+    EXPECT_FALSE(makeFolder(folder / longest, longest));
 }
 
 } // namespace

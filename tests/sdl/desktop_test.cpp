@@ -48,7 +48,7 @@ TEST(Desktop, RunsUntilTheProcessIsToldToEnd) {
     const Idler idler;
     for (const int signal : {SIGINT, SIGTERM}) {
         std::signal(signal, SIG_DFL);
-        Desktop desktop(idler, idler, {}, {});
+        Desktop desktop(idler, idler, {}, {}, "Save.sav");
         EXPECT_FALSE(desktop.host().storage.write("Save.sav", "lost"));
         int frames = 0;
         desktop.run([&](Canvas&) {
@@ -63,7 +63,7 @@ TEST(Desktop, SleepsBetweenStepsInsteadOfRacingOrSpinning) {
     useUnseenDrivers();
     const Idler idler;
     std::signal(SIGINT, SIG_DFL);
-    Desktop desktop(idler, idler, {}, {});
+    Desktop desktop(idler, idler, {}, {}, "Save.sav");
     constexpr int steps = 16;
     const auto began = std::chrono::steady_clock::now();
     const std::clock_t cpuBefore = std::clock();

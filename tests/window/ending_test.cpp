@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <climits>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -238,13 +239,52 @@ protected:
     }
 };
 
+/// A path of `length` characters: `start`, and then folders named "a".
+std::string pathOfLength(std::string start, std::size_t length) {
+    while (start.size() + 2 <= length) start += "/a";
+    if (start.size() < length) start += 'a';
+    return start;
+}
+
 TEST_F(UnsavedSettings, AreReportedBeforeAnyFolderIsMadeForAPathTooLong) {
     fs::remove_all(folder());
-    std::string tooLong = scratch;
-    while (tooLong.size() <= PATH_MAX) tooLong += "/a";
-    setenv("XDG_DATA_HOME", tooLong.c_str(), 1);
-    EXPECT_THAT(startAndEnd(), MatchesRegex(lineSaying(tooLong + "/Emberfist cannot be made: File name too long")));
-    EXPECT_FALSE(fs::exists(fs::path(scratch) / "a"));
+    // What the game writes, XDG_DATA_HOME and then these, must be shorter than PATH_MAX.
+    const std::string inTheFolder = "/Emberfist";
+    const std::string draftInIt = "/Save.sav.new";
+    const struct {
+        std::size_t length;
+        const char* what;
+    } dataHomes[] = {
+        {PATH_MAX - inTheFolder.size(), "the shortest whose folder is too long"},
+        {PATH_MAX - 1 - inTheFolder.size(), "the longest whose folder fits"},
+        {PATH_MAX - inTheFolder.size() - draftInIt.size(), "the shortest whose draft is too long"},
+    };
+    for (const auto& [length, what] : dataHomes) {
+        SCOPED_TRACE(what);
+        const std::string dataHome = pathOfLength(scratch, length);
+        setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+        EXPECT_THAT(startAndEnd(),
+                    MatchesRegex(lineSaying(dataHome + "/Emberfist cannot be made: File name too long")));
+        EXPECT_FALSE(fs::exists(fs::path(scratch) / "a"));
+    }
+}
+
+TEST_F(UnsavedSettings, AreNotReportedForAFileThatTheGameDoesNotWrite) {
+    fs::create_symlink("/nonexistent/junk", folder() / "junk");
+    fs::remove(folder() / "Save.sav"); // which the game makes as it starts
+    EXPECT_EQ(startAndEnd(), "");
+    EXPECT_EQ(FolderStorage(folder()).read("Save.sav"), unchanged);
+}
+
+TEST_F(UnsavedSettings, AreNotReportedForAFolderThatTheGameDoesNotWriteIn) {
+    const fs::path elsewhere = fs::path(scratch) / "elsewhere";
+    fs::create_directory(elsewhere);
+    fs::remove(folder() / "Save.sav");
+    fs::create_symlink(elsewhere / "Save.sav", folder() / "Save.sav"); // which the game makes there as it starts
+    const Unwritable unwritable(folder());
+    if (unwritable.failure) GTEST_SKIP() << *unwritable.failure;
+    EXPECT_EQ(startAndEnd(), "");
+    EXPECT_EQ(FolderStorage(elsewhere).read("Save.sav"), unchanged);
 }
 
 TEST_F(UnsavedSettings, AreReportedForAFolderThatCannotBeWritten) {

@@ -58,18 +58,18 @@ std::chrono::milliseconds slowness() {
     return std::chrono::milliseconds(milliseconds != nullptr ? std::strtol(milliseconds, nullptr, 10) : 0);
 }
 
-/// The storage of the player's own folder, made if need be. If it cannot be made or written, the game says so in one
-/// line, and plays on saving nothing.
-std::unique_ptr<Storage> playersStorage() {
+/// The storage of the player's own folder, made if need be. If it cannot be made, or the file kept in it cannot be
+/// written, the game says so in one line, and plays on saving nothing.
+std::unique_ptr<Storage> playersStorage(std::string_view keptFile) {
     const auto folder = dataFolder(SDL_getenv("XDG_DATA_HOME"), SDL_getenv("HOME"), "Emberfist");
-    const std::error_code error = folder ? makeFolder(*folder) : std::error_code();
+    const std::error_code error = folder ? makeFolder(*folder, FolderStorage::draftOf(keptFile)) : std::error_code();
     if (!folder || error) {
         sayNothingWillBeSaved(folder ? folder->string() + " cannot be made: " + error.message()
                                      : "neither XDG_DATA_HOME nor HOME is a full path");
         return std::make_unique<FolderStorage>("");
     }
     auto storage = std::make_unique<FolderStorage>(*folder, slowness());
-    if (const auto why = storage->whyUnwritable()) sayNothingWillBeSaved(*why);
+    if (const auto why = storage->whyUnwritable(keptFile)) sayNothingWillBeSaved(*why);
     return std::make_unique<QueuedStorage>(std::move(storage));
 }
 
@@ -92,24 +92,24 @@ void quitOnHangUp() {
 
 struct Desktop::Devices {
     Devices(const Artist& artist, const Synthesiser& synthesiser, std::span<const Sound* const> sounds,
-            const Bitmap& icon)
-        : window(icon), canvas(window, artist), mixer(synthesiser, sounds) {}
+            const Bitmap& icon, std::string_view keptFile)
+        : window(icon), canvas(window, artist), mixer(synthesiser, sounds), storage(playersStorage(keptFile)) {}
 
     Window window;
     WindowCanvas canvas;
     Mixer mixer;
     Controls controls{window};
     WallClock clock;
-    std::unique_ptr<Storage> storage = playersStorage();
+    std::unique_ptr<Storage> storage;
     SystemBrowser browser;
     SystemLog log;
 };
 
 Desktop::Desktop(const Artist& artist, const Synthesiser& synthesiser,
-                 std::span<const Sound* const> soundsInOrderOfNeed, const Bitmap& icon) {
+                 std::span<const Sound* const> soundsInOrderOfNeed, const Bitmap& icon, std::string_view keptFile) {
     quitOnHangUp();
     arrangeHeaps();
-    devices_ = std::make_unique<Devices>(artist, synthesiser, soundsInOrderOfNeed, icon);
+    devices_ = std::make_unique<Devices>(artist, synthesiser, soundsInOrderOfNeed, icon, keptFile);
 }
 
 Desktop::~Desktop() {

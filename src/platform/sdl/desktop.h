@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string_view>
 
 #include "platform/host.h"
 #include "platform/makers.h"
@@ -17,9 +18,10 @@ public:
     using Frame = std::function<void(Canvas&)>;
 
     /// Throws `std::runtime_error`, with one line for the player, if there is no display. The artist and the
-    /// synthesiser must outlive the desktop.
+    /// synthesiser must outlive the desktop. `keptFile` names the file that the game writes in the player's folder: if
+    /// it plainly cannot be saved, the desktop says so in one line as it starts.
     Desktop(const Artist& artist, const Synthesiser& synthesiser, std::span<const Sound* const> soundsInOrderOfNeed,
-            const Bitmap& icon);
+            const Bitmap& icon, std::string_view keptFile);
     ~Desktop();
 
     Host host();
