@@ -120,7 +120,7 @@ protected:
             return agrees || !game.running();
         });
         if (agrees) return;
-        const std::string pictures = startedIn / name; // not in the scratch folder, which is removed
+        const std::string pictures = failurePicture(startedIn, name); // not in the scratch folder, which is removed
         writePng(expected, pictures + "-expected.png");
         writePng(seen, pictures + "-seen.png");
         throw std::runtime_error("never saw " + pictures + "-expected.png\n" + game.output());
