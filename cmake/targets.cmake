@@ -34,11 +34,12 @@ function(ember_tool name)
     endif()
 endfunction()
 
-# ember_tests(<name> [EACH [FIRST <filter>]] [dependency...]): the tests of this folder, as one program. With EACH,
-# ctest runs each of its tests on its own, named `<name>.<suite>.<test>`, beside the others. Those that the gtest filter
-# FIRST names are started before the rest: until ctest has timed them once, nothing else tells it which take longest.
+# ember_tests(<name> [EACH [FIRST <filter>] [PROCESSORS <count>]] [dependency...]): the tests of this folder, as one
+# program. With EACH, ctest runs each of its tests on its own, named `<name>.<suite>.<test>`, beside the others, and
+# counts each as busying PROCESSORS of the processors that `ctest -j` shares out. Those that the gtest filter FIRST
+# names are started before the rest: until ctest has timed them once, nothing else tells it which take longest.
 function(ember_tests name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "EACH" "FIRST" "")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "EACH" "FIRST;PROCESSORS" "")
     file(GLOB sources CONFIGURE_DEPENDS *.cpp)
     add_executable(${name} ${sources})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
@@ -49,10 +50,14 @@ function(ember_tests name)
     endif()
     # The list is read from the program as it is built. Parameters are named by the tests' own names for them.
     set(each TEST_PREFIX ${name}. EXTRA_ARGS --gtest_brief=1 NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60)
+    if(NOT arg_PROCESSORS)
+        set(arg_PROCESSORS 1)
+    endif()
     if(arg_FIRST)
-        gtest_discover_tests(${name} ${each} TEST_FILTER ${arg_FIRST} PROPERTIES COST 1000)
-        gtest_discover_tests(${name} ${each} TEST_FILTER -${arg_FIRST})
+        gtest_discover_tests(${name} ${each} TEST_FILTER ${arg_FIRST}
+                             PROPERTIES PROCESSORS ${arg_PROCESSORS} COST 1000)
+        gtest_discover_tests(${name} ${each} TEST_FILTER -${arg_FIRST} PROPERTIES PROCESSORS ${arg_PROCESSORS})
     else()
-        gtest_discover_tests(${name} ${each})
+        gtest_discover_tests(${name} ${each} PROPERTIES PROCESSORS ${arg_PROCESSORS})
     endif()
 endfunction()
