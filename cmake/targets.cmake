@@ -1,5 +1,7 @@
 # One folder, one target. A folder's CMakeLists.txt names only what the folder stands on.
 
+include(GoogleTest)
+
 # Adds every folder directly under `parent` that has a CMakeLists.txt.
 function(ember_add_folders parent)
     file(GLOB lists CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${parent}/*/CMakeLists.txt)
@@ -32,11 +34,30 @@ function(ember_tool name)
     endif()
 endfunction()
 
-# ember_tests(<name> [dependency...]): the tests of this folder, as one program.
+# ember_tests(<name> [EACH [FIRST <filter>] [PROCESSORS <count>]] [dependency...]): the tests of this folder, as one
+# program. With EACH, ctest runs each of its tests on its own, named `<name>.<suite>.<test>`, beside the others, and
+# counts each as busying PROCESSORS of the processors that `ctest -j` shares out. Those that the gtest filter FIRST
+# names are started before the rest: until ctest has timed them once, nothing else tells it which take longest.
 function(ember_tests name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "EACH" "FIRST;PROCESSORS" "")
     file(GLOB sources CONFIGURE_DEPENDS *.cpp)
     add_executable(${name} ${sources})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-    target_link_libraries(${name} PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
-    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+    target_link_libraries(${name} PRIVATE ${arg_UNPARSED_ARGUMENTS} GTest::gmock GTest::gtest_main)
+    if(NOT arg_EACH)
+        add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+        return()
+    endif()
+    # The list is read from the program as it is built. Parameters are named by the tests' own names for them.
+    set(each TEST_PREFIX ${name}. EXTRA_ARGS --gtest_brief=1 NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60)
+    if(NOT arg_PROCESSORS)
+        set(arg_PROCESSORS 1)
+    endif()
+    if(arg_FIRST)
+        gtest_discover_tests(${name} ${each} TEST_FILTER ${arg_FIRST}
+                             PROPERTIES PROCESSORS ${arg_PROCESSORS} COST 1000)
+        gtest_discover_tests(${name} ${each} TEST_FILTER -${arg_FIRST} PROPERTIES PROCESSORS ${arg_PROCESSORS})
+    else()
+        gtest_discover_tests(${name} ${each} PROPERTIES PROCESSORS ${arg_PROCESSORS})
+    endif()
 endfunction()

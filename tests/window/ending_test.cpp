@@ -32,8 +32,8 @@ namespace fs = std::filesystem;
 using ::testing::MatchesRegex;
 
 constexpr Box wholePort = Box::sized({}, portSize);
-/// Long enough that the changes made below are still waiting when the game is told to end.
-constexpr int slowDiskMilliseconds = 2500;
+/// Long enough that the changes made below are still waiting when the game is told to end, on a busy machine too.
+constexpr int slowDiskMilliseconds = 5000;
 
 const std::string unchanged = "[Caracter]\nHair=0\nRopa=0\nSpecial1=0\nSpecial2=0\nForm1=0\nForm2=0\nForm3=0\n";
 

@@ -82,7 +82,7 @@ private:
     void writeShot(const std::vector<std::uint32_t>& pixels, const std::string& file) const {
         Shot shot;
         for (std::size_t place = 0; place < pixels.size(); ++place) shot.pixels[place] = pixels[place] & 0xffffff;
-        writePng(shot, startedIn / file);
+        writePng(shot, failurePicture(startedIn, file));
     }
 
 #ifdef __SANITIZE_ADDRESS__

@@ -5,9 +5,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <csignal>
+#include <deque>
+#include <fstream>
+#include <stdexcept>
 #include <system_error>
 #include <thread>
 
@@ -64,6 +68,30 @@ const std::string& Process::output() {
     std::array<char, 256> block{};
     for (ssize_t size = 0; (size = read(pipe_, block.data(), block.size())) > 0;) output_.append(block.data(), size);
     return output_;
+}
+
+double Process::residentMegabytes() {
+    if (!running()) throw std::runtime_error("the program has ended: " + output());
+    std::ifstream status("/proc/" + std::to_string(id_) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+    }
+    throw std::runtime_error("the program has no resident memory");
+}
+
+double Process::settledResidentMegabytes() {
+    using namespace std::chrono_literals;
+    std::this_thread::sleep_for(3s);
+    std::deque<double> last;
+    const bool settled = eventually([&] {
+        last.push_back(residentMegabytes());
+        if (last.size() > 5) last.pop_front();
+        if (last.size() == 5 && std::ranges::max(last) < 1.02 * std::ranges::min(last)) return true;
+        std::this_thread::sleep_for(500ms);
+        return false;
+    });
+    if (!settled) throw std::runtime_error("the program's resident memory never settled");
+    return last.back();
 }
 
 } // namespace ember::testing

@@ -28,6 +28,12 @@ public:
     /// All that it has written so far, on either stream.
     const std::string& output();
 
+    /// What it holds in memory now. Throws if it has ended.
+    double residentMegabytes();
+    /// What it holds once that has settled: some seconds on, when it has moved by less than 2% over two seconds. A busy
+    /// machine can take far longer than a quiet one to settle. Throws if it never does.
+    double settledResidentMegabytes();
+
 private:
     pid_t id_;
     int pipe_;

@@ -1,5 +1,7 @@
 #include "window/shot.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -101,6 +103,13 @@ std::vector<std::size_t> differences(const Shot& a, const Shot& b, const Box& ar
 
 void writePng(Shot shot, const std::string& file) {
     cairo_surface_write_to_png(surfaceOver(shot).get(), file.c_str());
+}
+
+std::string failurePicture(const std::filesystem::path& folder, const std::string& name) {
+    const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
+    std::string file = std::string(test.test_suite_name()) + '.' + test.name() + '-' + name;
+    std::ranges::replace(file, '/', '-'); // as in the names of parameterised tests
+    return folder / file;
 }
 
 } // namespace ember::testing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -27,5 +28,9 @@ Shot paintFrame(Runtime& game, const art::Studio& studio);
 std::vector<std::size_t> differences(const Shot& a, const Shot& b, const Box& area);
 
 void writePng(Shot shot, const std::string& file);
+
+/// Where in `folder` a failing test leaves the picture `name`. The test's name comes first, since tests run side by
+/// side in one folder and often give their pictures the same names.
+std::string failurePicture(const std::filesystem::path& folder, const std::string& name);
 
 } // namespace ember::testing

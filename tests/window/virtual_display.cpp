@@ -80,8 +80,9 @@ void VirtualDisplay::closeWindow() const {
 }
 
 void VirtualDisplay::resizeWindow(Vec size) const {
-    xdotool({"search", "--sync", "--name", "^Emberfist$", "windowmove", "--sync", "%1", "0", "0", "windowsize", "%1",
-             std::to_string(int(size.x)), std::to_string(int(size.y))});
+    // Only once it is shown: the game shows it only after making its renderer, and places it again as it does.
+    xdotool({"search", "--sync", "--onlyvisible", "--name", "^Emberfist$", "windowmove", "--sync", "%1", "0", "0",
+             "windowsize", "%1", std::to_string(int(size.x)), std::to_string(int(size.y))});
 }
 
 void VirtualDisplay::kill() {

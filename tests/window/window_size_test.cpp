@@ -6,7 +6,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <thread>
@@ -168,16 +167,7 @@ protected:
         return false;
     }
 
-    /// Once it has settled.
-    double residentMegabytes() {
-        std::this_thread::sleep_for(3s);
-        if (!game->running()) throw std::runtime_error("the game has ended: " + game->output());
-        std::ifstream status("/proc/" + std::to_string(game->id()) + "/status");
-        for (std::string line; std::getline(status, line);) {
-            if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
-        }
-        throw std::runtime_error("the game has no resident memory");
-    }
+    double residentMegabytes() { return game->settledResidentMegabytes(); }
 
     std::string scratch = fs::temp_directory_path() / "emberfist-XXXXXX";
     VirtualDisplay display;

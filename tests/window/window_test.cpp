@@ -7,7 +7,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <thread>
@@ -120,7 +119,7 @@ protected:
             return agrees || !game.running();
         });
         if (agrees) return;
-        const std::string pictures = startedIn / name; // not in the scratch folder, which is removed
+        const std::string pictures = failurePicture(startedIn, name); // not in the scratch folder, which is removed
         writePng(expected, pictures + "-expected.png");
         writePng(seen, pictures + "-seen.png");
         throw std::runtime_error("never saw " + pictures + "-expected.png\n" + game.output());
@@ -276,13 +275,7 @@ protected:
         xdotool({"mousemove", "1", "1"}); // The window under the pointer is the one that the display finds.
     }
 
-    double residentMegabytes() const {
-        std::ifstream status("/proc/" + std::to_string(game.id()) + "/status");
-        for (std::string line; std::getline(status, line);) {
-            if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
-        }
-        throw std::runtime_error("the game has no resident memory");
-    }
+    double residentMegabytes() { return game.residentMegabytes(); }
 
     void resize(Vec size) {
         display.resizeWindow(size);
@@ -305,10 +298,7 @@ protected:
     }
 
     /// What the menu holds once it has settled.
-    double menuMegabytes() {
-        std::this_thread::sleep_for(std::chrono::seconds(3));
-        return residentMegabytes();
-    }
+    double menuMegabytes() { return game.settledResidentMegabytes(); }
 };
 
 TEST_F(LargeScreen, GivesBackWhatALargeWindowTookOnceTheWindowIsSmallAgain) {
