@@ -24,12 +24,13 @@ void catchUpBeforeTheEnd() {
     for (const QueuedStorage* queue : all.alive) queue->catchUp();
 }
 
-/// Every queue there is, which `exit` has catch up. The handler is registered once the list is made, so `exit` would
-/// destroy a static list before it ran the handler; this one is never destroyed.
+/// Every queue there is, which `exit` and `quick_exit` have catch up. The handler is registered once the list is made,
+/// so `exit` would destroy a static list before it ran the handler; this one is never destroyed.
 Queues& queues() {
     static Queues& all = []() -> Queues& {
         auto& made = *new Queues;
         std::atexit(catchUpBeforeTheEnd);
+        std::at_quick_exit(catchUpBeforeTheEnd);
         return made;
     }();
     return all;

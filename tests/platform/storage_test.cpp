@@ -331,18 +331,21 @@ TEST_F(SavedFile, IsWrittenBeforeItsQueueIsGone) {
     EXPECT_EQ(storage.read(name), "20");
 }
 
-/// A library may end the process with `exit`, which destroys no storage, from any thread.
+/// A library may end the process with `exit`, and the desktop with `quick_exit`, which destroy no storage, from any
+/// thread.
 TEST_F(SavedFile, IsWrittenBeforeExitEndsTheProcess) {
-    for (const bool onAnotherThread : {false, true}) {
-        const auto changeAndExit = [&] {
-            QueuedStorage queued(std::make_unique<FolderStorage>(folder, std::chrono::milliseconds(20)));
-            for (int count = 1; count <= 10; ++count) queued.write(name, std::to_string(count));
-            if (onAnotherThread) std::thread([] { std::exit(0); }).join();
-            std::exit(0);
-        };
-        fs::remove(folder / name);
-        EXPECT_EXIT(changeAndExit(), ::testing::ExitedWithCode(0), "");
-        EXPECT_EQ(storage.read(name), "10") << (onAnotherThread ? "on another thread" : "on the main thread");
+    for (const auto end : {+[] { std::exit(0); }, +[] { std::quick_exit(0); }}) {
+        for (const bool onAnotherThread : {false, true}) {
+            const auto changeAndExit = [&] {
+                QueuedStorage queued(std::make_unique<FolderStorage>(folder, std::chrono::milliseconds(20)));
+                for (int count = 1; count <= 10; ++count) queued.write(name, std::to_string(count));
+                if (onAnotherThread) std::thread(end).join();
+                end();
+            };
+            fs::remove(folder / name);
+            EXPECT_EXIT(changeAndExit(), ::testing::ExitedWithCode(0), "");
+            EXPECT_EQ(storage.read(name), "10") << (onAnotherThread ? "on another thread" : "on the main thread");
+        }
     }
 }
 

@@ -52,12 +52,13 @@ void closeBeforeTheEnd() {
     for (Mixer* mixer : open) mixer->close();
 }
 
-/// Every open mixer, which `exit` closes. The handler is registered once the list is made, so `exit` would destroy a
-/// static list before it ran the handler; this one is never destroyed.
+/// Every open mixer, which `exit` and `quick_exit` close. The handler is registered once the list is made, so `exit`
+/// would destroy a static list before it ran the handler; this one is never destroyed.
 OpenMixers& openMixers() {
     static OpenMixers& all = []() -> OpenMixers& {
         auto& made = *new OpenMixers;
         std::atexit(closeBeforeTheEnd);
+        std::at_quick_exit(closeBeforeTheEnd);
         return made;
     }();
     return all;

@@ -1,6 +1,8 @@
 #include "platform/sdl/window.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,6 +57,14 @@ Vec largestDisplay() {
 
 #ifdef SDL_VIDEO_DRIVER_X11
 
+/// When the display goes away, Xlib would end the process with `exit`, which destroys what is static while the painters
+/// and the mixer's threads may still be using it. `quick_exit` destroys nothing, and still has every change saved and
+/// the sound faded out first.
+[[noreturn]] int endWithoutTheDisplay(Display* /*display*/) {
+    std::cerr << "emberfist: the display has gone away\n";
+    std::quick_exit(EXIT_FAILURE);
+}
+
 /// The window as the X server knows it, if it is on one.
 std::optional<SDL_SysWMinfo> x11Of(SDL_Window* window) {
     SDL_SysWMinfo info{};
@@ -103,6 +113,9 @@ Window::Library::Library() {
     // A window that is not full screen has no business switching off the desktop's compositor.
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     require(SDL_Init(SDL_INIT_VIDEO) == 0, "no display to open a window on");
+#ifdef SDL_VIDEO_DRIVER_X11
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") XSetIOErrorHandler(endWithoutTheDisplay);
+#endif
 }
 
 Window::Library::~Library() {
