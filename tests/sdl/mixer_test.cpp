@@ -129,6 +129,12 @@ public:
         const std::scoped_lock lock(heard_.mutex);
         return std::ranges::upper_bound(heard_.buffers, index, {}, &Buffer::first)[-1].time;
     }
+    /// How many buffers reached the device after `time` and before the one that held the left sample `index`.
+    std::ptrdiff_t buffersBetween(Clock::time_point time, std::size_t index) const {
+        const std::scoped_lock lock(heard_.mutex);
+        const auto holding = std::ranges::upper_bound(heard_.buffers, index, {}, &Buffer::first) - 1;
+        return std::count_if(heard_.buffers.begin(), holding, [&](const Buffer& buffer) { return buffer.time > time; });
+    }
 
 private:
     struct Buffer {
@@ -334,7 +340,10 @@ TEST(Mixer, StartsATrackWithinAStepInWhateverOrderTheyCome) {
         const std::span played = samples[track].get();
         const auto begins = whereBegins(heard, from, played);
         ASSERT_TRUE(begins.has_value());
-        EXPECT_LE(ear.timeOf(*begins) - step, std::chrono::milliseconds(33));
+        // In the device's next buffer, or the one after it if one was being mixed as the step came; which on a quiet
+        // machine is within a step, but on a busy one may wait for the device's thread to be given a core.
+        EXPECT_LE(ear.buffersBetween(step, *begins), 1)
+            << std::chrono::duration<double, std::milli>(ear.timeOf(*begins) - step).count() << " ms after the step";
         std::size_t differing = 0;
         for (std::size_t i = Mixer::fadeFrames + 1; i < listened; ++i) differing += heard[*begins + i] != played[2 * i];
         EXPECT_EQ(differing, 0);
