@@ -397,6 +397,7 @@ TEST(Mixer, PausesResumesAndClosesOnATrackWithoutAClick) {
         ASSERT_TRUE(eventually(*mixer, [&] { return ear.heard().size() > from + std::size_t(seconds * sampleRate); }));
     };
     mixer->loop(music2, 1);
+    ASSERT_TRUE(eventually(*mixer, [] { return sounding() == 1; })) << "its tape is made";
     playFor(2);
     mixer->pause(music2);
     EXPECT_TRUE(mixer->isPlaying(music2));
