@@ -40,7 +40,8 @@ public:
     ~Mixer() override;
 
     /// Fades out all that sounds, and closes the device once that has reached it, or after `closingWait`; after that
-    /// nothing plays. `exit` closes every mixer too, since the end of the process would break off a sound at once.
+    /// nothing plays. `exit` and `quick_exit` close every mixer too, since the end of the process would break off a
+    /// sound at once.
     void close();
 
     /// Starts the loops that have been waiting and are now made.
