@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <thread>
 
 #include "art/studio.h"
@@ -99,35 +100,46 @@ private:
     bool failureKept = false;
 };
 
-TEST_F(ExactFrames, SpecialsTransformationsAndTheirReturnToTheWideViewShowEveryPictureAsItsStepDrawsIt) {
-    const std::vector<TrialPlan> plans{{.fighter = &objBase, .distance = 150},
-                                       {.fighter = &objIARogue, .distance = -300},
-                                       {.fighter = &objBoss5, .distance = 150},
-                                       {.fighter = &objIAFinalBoss, .form = 1, .distance = -150}};
-    for (const TrialPlan& plan : plans) {
-        for (const int which : {1, 2, 3}) {
-            MoveTrial trial(plan);
-            const MoveSlots& moves = trial.fighter().moves;
-            const Special special = which == 1 ? Special::One : Special::Two;
-            const State* move =
-                which < 3 ? moves.special(plan.fighter == &objBase ? 0 : plan.form, special) : moves.transform;
-            if (move == nullptr) continue;
-            const std::string name = nameOf(plan) + ", move " + std::to_string(which);
-            SCOPED_TRACE(name);
-            int wrong = 0;
-            const auto watch = [&] { wrong += drawsAlike(trial.game, "exact-frames") ? 0 : 1; };
-            trial.run(*move, watch);
-            // And the wide view's first frames after it.
-            for (int step = 0; step < 4; ++step) {
-                trial.step();
-                watch();
-            }
-            EXPECT_EQ(trial.mode(), WorldMode::Fight);
-            EXPECT_EQ(wrong, 0) << "frames that showed other pictures than their step drew";
+/// One fighter's two specials and its transformation, each a test entry of its own so that they run side by side.
+class ExactFramesOf : public ExactFrames, public ::testing::WithParamInterface<TrialPlan> {};
+
+TEST_P(ExactFramesOf, SpecialsTransformationsAndTheirReturnToTheWideViewShowEveryPictureAsItsStepDrawsIt) {
+    const TrialPlan& plan = GetParam();
+    for (const int which : {1, 2, 3}) {
+        MoveTrial trial(plan);
+        const MoveSlots& moves = trial.fighter().moves;
+        const Special special = which == 1 ? Special::One : Special::Two;
+        const State* move =
+            which < 3 ? moves.special(plan.fighter == &objBase ? 0 : plan.form, special) : moves.transform;
+        if (move == nullptr) continue;
+        const std::string name = nameOf(plan) + ", move " + std::to_string(which);
+        SCOPED_TRACE(name);
+        int wrong = 0;
+        const auto watch = [&] { wrong += drawsAlike(trial.game, "exact-frames") ? 0 : 1; };
+        trial.run(*move, watch);
+        // And the wide view's first frames after it.
+        for (int step = 0; step < 4; ++step) {
+            trial.step();
+            watch();
         }
+        EXPECT_EQ(trial.mode(), WorldMode::Fight);
+        EXPECT_EQ(wrong, 0) << "frames that showed other pictures than their step drew";
     }
-    EXPECT_GT(framesCompared, 200);
+    // More than a quarter of 200 for each of the four, so that a move that ends at once cannot pass unseen.
+    EXPECT_GT(framesCompared, 50);
 }
+
+INSTANTIATE_TEST_SUITE_P(Fighters, ExactFramesOf,
+                         ::testing::Values(TrialPlan{.fighter = &objBase, .distance = 150},
+                                           TrialPlan{.fighter = &objIARogue, .distance = -300},
+                                           TrialPlan{.fighter = &objBoss5, .distance = 150},
+                                           TrialPlan{.fighter = &objIAFinalBoss, .form = 1, .distance = -150}),
+                         [](const ::testing::TestParamInfo<TrialPlan>& info) {
+                             const std::string_view kind = info.param.fighter->kind.name;
+                             const std::string form =
+                                 info.param.form > 0 ? "Form" + std::to_string(info.param.form) : "";
+                             return std::string(kind.substr(kind.starts_with("obj") ? 3 : 0)) + form;
+                         });
 
 } // namespace
 } // namespace ember::testing
