@@ -24,8 +24,9 @@ public:
     bool change(std::string_view name, Edit edit) override;
 
     /// Why no change of the file can be saved, if that is plain before any is tried: the folder that the file, or the
-    /// end of its links, is in cannot be written, or its draft's path would be too long there, or the links loop. In
-    /// words for the player, such as "/data cannot be written: Read-only file system".
+    /// end of its links, is in cannot be written, or its draft's name would be too long there, or the links loop. The
+    /// file is found as a change finds it. In words for the player, such as "/data cannot be written: Read-only file
+    /// system".
     std::optional<std::string> whyUnwritable(std::string_view name) const;
 
     /// The draft that a change of the file writes first, beside it (or the end of its links), and then puts in its
