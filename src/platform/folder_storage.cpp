@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <climits>
@@ -107,16 +108,22 @@ Place locate(const fs::path& folder, std::string_view name) {
     return place;
 }
 
-/// True only once all of `contents` is on the disk. With `permissions` the file has them, and has no others before.
-bool create(int folder, const std::string& name, std::string_view contents, std::optional<mode_t> permissions) {
+/// Says why not, unless all of `contents` is on the disk. With `permissions` the file has them, and has no others
+/// before.
+std::error_code create(int folder, const std::string& name, std::string_view contents,
+                       std::optional<mode_t> permissions) {
+    const auto failure = [] { return std::error_code(errno, std::generic_category()); };
     const Descriptor file(folder, name, O_WRONLY | O_CREAT | O_EXCL, permissions ? 0600 : 0666);
+    if (file.number() < 0) return failure();
     while (!contents.empty()) {
         const auto written = ::write(file.number(), contents.data(), contents.size());
-        if (written <= 0) return false;
+        if (written < 0) return failure();
+        if (written == 0) return std::make_error_code(std::errc::io_error);
         contents.remove_prefix(static_cast<std::size_t>(written));
     }
-    if (permissions && ::fchmod(file.number(), *permissions) != 0) return false;
-    return ::fsync(file.number()) == 0;
+    if (permissions && ::fchmod(file.number(), *permissions) != 0) return failure();
+    if (::fsync(file.number()) != 0) return failure();
+    return {};
 }
 
 /// A file that the player has made read-only keeps what it holds, though the folder would let a new one take its place.
@@ -126,8 +133,8 @@ bool isReadOnly(int folder, const std::string& name, const struct stat& status) 
 
 } // namespace
 
-FolderStorage::FolderStorage(fs::path folder, std::chrono::milliseconds slowness)
-    : folder_(std::move(folder)), slowness_(slowness) {}
+FolderStorage::FolderStorage(fs::path folder, std::chrono::milliseconds slowness, Reporter reporter)
+    : folder_(std::move(folder)), slowness_(slowness), reporter_(std::move(reporter)) {}
 
 bool FolderStorage::exists(std::string_view name) const {
     std::error_code ignored;
@@ -141,7 +148,7 @@ std::optional<std::string> FolderStorage::read(std::string_view name) const {
 bool FolderStorage::change(std::string_view name, Edit edit) {
     if (folder_.empty()) return false;
     const Place file = locate(folder_, name);
-    if (file.error) return false;
+    if (file.error) return lost(file.error);
     const int folder = file.folder.number();
     // Another run of the game changes the file only between this run's reading and replacing it, and the two never
     // share the one draft, which has one name so that killed runs leave no litter.
@@ -151,16 +158,20 @@ bool FolderStorage::change(std::string_view name, Edit edit) {
     const bool present = ::fstatat(folder, file.name.c_str(), &status, 0) == 0;
     if (present && isReadOnly(folder, file.name, status)) return false;
     const auto contents = edit(load(folder, file.name));
-    if (!contents || contents->size() > largestFile) return false;
+    if (!contents) return false;
+    if (contents->size() > largestFile) return lost(std::make_error_code(std::errc::file_too_large));
 
     const std::string draft = draftOf(file.name);
     ::unlinkat(folder, draft.c_str(), 0);
     std::this_thread::sleep_for(slowness_);
     const auto permissions = present ? std::optional(status.st_mode & 07777) : std::nullopt;
-    if (!create(folder, draft, *contents, permissions) ||
-        ::renameat(folder, draft.c_str(), folder, file.name.c_str()) != 0) {
+    std::error_code error = create(folder, draft, *contents, permissions);
+    if (!error && ::renameat(folder, draft.c_str(), folder, file.name.c_str()) != 0) {
+        error = {errno, std::generic_category()};
+    }
+    if (error) {
         ::unlinkat(folder, draft.c_str(), 0);
-        return false;
+        return lost(error);
     }
     ::fsync(folder);
     return true;
@@ -174,7 +185,15 @@ std::optional<std::string> FolderStorage::whyUnwritable(std::string_view name) c
     std::error_code error = file.error;
     if (!error && ::faccessat(file.folder.number(), ".", W_OK | X_OK, 0) != 0) error = {errno, std::generic_category()};
     if (!error && !fitsTheSystem(draftOf(file.name))) error = std::make_error_code(std::errc::filename_too_long);
-    if (!error) return std::nullopt;
+    if (!error) {
+        struct stat status {};
+        const int folder = file.folder.number();
+        if (::fstatat(folder, file.name.c_str(), &status, 0) != 0 || !isReadOnly(folder, file.name, status)) {
+            return std::nullopt;
+        }
+        if (!file.linked) return std::string(name) + " is read-only";
+        return std::string(name) + " links to " + (file.shown / file.name).string() + ", which is read-only";
+    }
     if (error == std::errc::too_many_symbolic_link_levels) {
         return because(std::string(name) + " cannot be followed", error);
     }
@@ -184,6 +203,14 @@ std::optional<std::string> FolderStorage::whyUnwritable(std::string_view name) c
 
 std::string FolderStorage::draftOf(std::string_view name) {
     return std::string(name) + draftEnding;
+}
+
+bool FolderStorage::lost(std::error_code why) {
+    if (reporter_ && std::ranges::find(reported_, why) == reported_.end()) {
+        reported_.push_back(why);
+        reporter_(why);
+    }
+    return false;
 }
 
 fs::path FolderStorage::pathOf(std::string_view name) const {

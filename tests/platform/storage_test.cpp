@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstring>
 #include <fstream>
+#include <iostream>
 #include <random>
 #include <thread>
 
@@ -127,15 +128,19 @@ TEST_F(SavedFile, WithoutAFolderIsNeverWritten) {
     }
 }
 
+/// And says why, once for each reason however many changes fail, though not for a change that the edit declines.
 TEST_F(SavedFile, StaysWholeWhenTheDiskFillsUp) {
     put("old");
     const auto writeToATinyDisk = [&] {
-        const rlimit tenBytes{10, 10};
+        const rlimit smallFiles{64, 64}; // which leaves room for what the test hears on standard error
         std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &tenBytes);
-        _exit(storage.write(name, std::string(100, 'x')) ? 1 : 0);
+        setrlimit(RLIMIT_FSIZE, &smallFiles);
+        FolderStorage tiny(folder, {}, [](std::error_code why) { std::cerr << why.message() << '\n'; });
+        tiny.change(name, [](const Storage::Found&) { return std::nullopt; });
+        const bool written = tiny.write(name, std::string(100, 'x')) || tiny.write(name, std::string(200, 'y'));
+        _exit(written ? 1 : 0);
     };
-    EXPECT_EXIT(writeToATinyDisk(), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(writeToATinyDisk(), ::testing::ExitedWithCode(0), ::testing::StrEq("File too large\n"));
     EXPECT_EQ(storage.read(name), "old");
     EXPECT_EQ(filesInFolder(), 1);
 }
@@ -392,6 +397,14 @@ TEST_F(SavedFile, FolderSaysWhatKeepsItFromBeingWritten) {
     EXPECT_EQ(storage.whyUnwritable(name), "Save.sav links into " + folder.string() +
                                                "/middle/../target, which cannot be written: No such file or directory");
     EXPECT_FALSE(saveHair(5));
+    fs::remove(folder / name);
+    put("[Caracter]\nHair=2\n");
+    fs::permissions(folder / name, fs::perms::owner_read);
+    EXPECT_EQ(storage.whyUnwritable(name), "Save.sav is read-only");
+    fs::rename(folder / name, folder / "target" / "read-only.ini");
+    fs::create_symlink("target/read-only.ini", folder / name);
+    EXPECT_EQ(storage.whyUnwritable(name),
+              "Save.sav links to " + folder.string() + "/target/read-only.ini, which is read-only");
     EXPECT_EQ(FolderStorage(folder / "gone").whyUnwritable(name),
               (folder / "gone").string() + " cannot be written: No such file or directory");
 }

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <gmock/gmock.h>
@@ -67,7 +68,9 @@ protected:
         fs::remove_all(scratch);
     }
 
-    std::unique_ptr<Process> start() { return std::make_unique<Process>(std::vector<std::string>{EMBERFIST_PROGRAM}); }
+    std::unique_ptr<Process> start(const std::function<void()>& beforeStart = {}) {
+        return std::make_unique<Process>(std::vector<std::string>{EMBERFIST_PROGRAM}, beforeStart);
+    }
 
     fs::path folder() const { return fs::path(scratch) / "Emberfist"; }
 
@@ -77,8 +80,9 @@ protected:
 private:
     std::map<std::string, std::optional<std::string>> environment_ = [] {
         std::map<std::string, std::optional<std::string>> before;
-        for (const char* name : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "HOME", "SDL_AUDIODRIVER", "LSAN_OPTIONS",
-                                 "EMBERFIST_TEST_SLOW_DISK", "SDL_VIDEODRIVER", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"}) {
+        for (const char* name :
+             {"XDG_DATA_HOME", "XDG_CACHE_HOME", "HOME", "SDL_AUDIODRIVER", "LSAN_OPTIONS", "EMBERFIST_TEST_SLOW_DISK",
+              "SDL_VIDEODRIVER", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "MESA_SHADER_CACHE_DISABLE"}) {
             const char* value = getenv(name);
             before[name] = value ? std::optional<std::string>(value) : std::nullopt;
         }
@@ -302,6 +306,23 @@ TEST_F(UnsavedSettings, AreReportedForALinkIntoAFolderThatCannotBeWritten) {
     if (unwritable.failure) GTEST_SKIP() << *unwritable.failure;
     EXPECT_THAT(startAndEnd(),
                 MatchesRegex(lineSaying("Save.sav links into " + elsewhere.string() + ", which cannot be written: ")));
+}
+
+TEST_F(UnsavedSettings, AreReportedOnceAChangeFailsAndTheGamePlaysOn) {
+    fs::remove(folder() / "Save.sav"); // which the game makes as it starts, here on a disk too small for it
+    setenv("EMBERFIST_TEST_SLOW_DISK", "0", 1);
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1); // so that only the settings meet the limit
+    const auto game = start([] {
+        const rlimit tenBytes{10, 10};
+        setrlimit(RLIMIT_FSIZE, &tenBytes);
+    });
+    const std::string line = "emberfist: a change of settings was not saved: File too large\n";
+    EXPECT_TRUE(eventually([&] { return game->output().find('\n') != std::string::npos || !game->running(); }));
+    ASSERT_TRUE(game->running()) << game->output();
+    kill(game->id(), SIGTERM);
+    EXPECT_EQ(game->exitCode(), EXIT_SUCCESS);
+    EXPECT_EQ(game->output(), line);
+    EXPECT_TRUE(fs::is_empty(folder()));
 }
 
 } // namespace
