@@ -9,6 +9,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <climits>
 #include <csignal>
 #include <cstring>
@@ -323,6 +324,38 @@ TEST_F(UnsavedSettings, AreReportedOnceAChangeFailsAndTheGamePlaysOn) {
     EXPECT_EQ(game->exitCode(), EXIT_SUCCESS);
     EXPECT_EQ(game->output(), line);
     EXPECT_TRUE(fs::is_empty(folder()));
+}
+
+/// The signals that process `id` ignores, each as the bit `1 << (signal - 1)`.
+unsigned long ignoredSignals(pid_t id) {
+    std::ifstream status("/proc/" + std::to_string(id) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("SigIgn:")) return std::stoul(line.substr(7), nullptr, 16);
+    }
+    return 0;
+}
+
+TEST_F(UnsavedSettings, AreReportedToNobodyWithoutEndingTheGame) {
+    // The game says at once that the folder cannot be made, to a pipe whose reader has gone, as a launcher's log that
+    // has ended.
+    fs::remove_all(folder());
+    std::ofstream(folder()) << "not a folder";
+    const auto game = start([] {
+        struct sigaction byDefault {};
+        byDefault.sa_handler = SIG_DFL;
+        sigaction(SIGPIPE, &byDefault, nullptr);
+        std::array<int, 2> ends{};
+        if (pipe(ends.data()) == 0) {
+            close(ends[0]);
+            dup2(ends[1], STDERR_FILENO);
+        }
+    });
+    const auto shown = [] { return Process({"xdotool", "search", "--name", "^Emberfist$"}).exitCode() == 0; };
+    EXPECT_TRUE(eventually([&] { return !game->running() || shown(); }));
+    // Not ignored, since the browser that the game starts would keep that.
+    EXPECT_EQ(ignoredSignals(game->id()) & (1UL << (SIGPIPE - 1) | 1UL << (SIGXFSZ - 1)), 0UL);
+    kill(game->id(), SIGTERM);
+    EXPECT_EQ(game->exitCode(), EXIT_SUCCESS) << game->output();
 }
 
 } // namespace

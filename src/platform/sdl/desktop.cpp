@@ -50,7 +50,8 @@ public:
     }
 };
 
-/// In one write, so that the lines of the thread that writes the player's files and of this one never mix.
+/// In one write, so that the lines of the thread that writes the player's files and of this one never mix. A line that
+/// cannot be written is lost, and takes nothing from the next.
 void say(std::string line) {
     line += '\n';
     [[maybe_unused]] const auto written = ::write(STDERR_FILENO, line.data(), line.size());
@@ -104,11 +105,12 @@ void quitOnHangUp() {
     sigaction(SIGHUP, &action, nullptr);
 }
 
-/// A write past the file-size limit then only fails, and a change of the player's files says why. A handler that does
-/// nothing, rather than an ignored signal, since the programs that the game starts, such as the browser, would keep
-/// that. Not if the signal is handled or ignored already.
+/// A line on standard error after its reader has gone, such as a launcher's log that has ended, then only fails, and
+/// the game plays on; and a write past the file-size limit only fails, which a change of the player's files says. A
+/// handler that does nothing, rather than an ignored signal, which the programs that the game starts, such as the
+/// browser, would keep. Not if the signal is handled or ignored already.
 void failWritesQuietly() {
-    for (const int signal : {SIGXFSZ}) {
+    for (const int signal : {SIGPIPE, SIGXFSZ}) {
         struct sigaction action {};
         if (sigaction(signal, nullptr, &action) != 0 || action.sa_handler != SIG_DFL) continue;
         action.sa_handler = [](int) {};
