@@ -85,7 +85,7 @@ std::unique_ptr<Storage> playersStorage(std::string_view keptFile) {
     }
     const auto why = FolderStorage(*folder).whyUnwritable(keptFile);
     if (why) sayNothingWillBeSaved(*why);
-    // Once the player knows that nothing will be saved, a change that is not tells nothing new.
+    // Once the player has been told that nothing will be saved, a change that fails tells nothing new.
     const auto reporter = why ? FolderStorage::Reporter() : sayAChangeWasLost;
     return std::make_unique<QueuedStorage>(std::make_unique<FolderStorage>(*folder, slowness(), reporter));
 }
