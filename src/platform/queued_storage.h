@@ -23,7 +23,8 @@ public:
 
     bool exists(std::string_view name) const override;
     std::optional<std::string> read(std::string_view name) const override;
-    /// True at once, since what comes of the change is never reported.
+    /// True at once, since what comes of the change is not known yet: the storage that makes it may tell it beside, as
+    /// a `FolderStorage` tells its reporter.
     bool change(std::string_view name, Edit edit) override;
 
     /// Waits until every change asked for is made. On the writing thread itself, which cannot wait for itself, it

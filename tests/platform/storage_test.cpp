@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstring>
 #include <fstream>
+#include <iostream>
 #include <random>
 #include <thread>
 
@@ -127,15 +128,19 @@ TEST_F(SavedFile, WithoutAFolderIsNeverWritten) {
     }
 }
 
+/// And says why, once for each reason however many changes fail, though not for a change that the edit declines.
 TEST_F(SavedFile, StaysWholeWhenTheDiskFillsUp) {
     put("old");
     const auto writeToATinyDisk = [&] {
-        const rlimit tenBytes{10, 10};
+        const rlimit smallFiles{64, 64}; // which leaves room for what the test hears on standard error
         std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &tenBytes);
-        _exit(storage.write(name, std::string(100, 'x')) ? 1 : 0);
+        setrlimit(RLIMIT_FSIZE, &smallFiles);
+        FolderStorage tiny(folder, {}, [](std::error_code why) { std::cerr << why.message() << '\n'; });
+        tiny.change(name, [](const Storage::Found&) { return std::nullopt; });
+        const bool written = tiny.write(name, std::string(100, 'x')) || tiny.write(name, std::string(200, 'y'));
+        _exit(written ? 1 : 0);
     };
-    EXPECT_EXIT(writeToATinyDisk(), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(writeToATinyDisk(), ::testing::ExitedWithCode(0), ::testing::StrEq("File too large\n"));
     EXPECT_EQ(storage.read(name), "old");
     EXPECT_EQ(filesInFolder(), 1);
 }
@@ -214,13 +219,21 @@ TEST_F(SavedFile, ThatIsALinkIsReplacedWhereItPoints) {
     const fs::path target = elsewhere / "emberfist.ini";
     const fs::path link = folder / name;
     const fs::path middle = folder / "middle";
+    const fs::path relative = fs::path("..") / elsewhere.filename() / target.filename();
+    // The system takes a link this long, though joined to the folder it is longer than any path that it takes.
+    std::string longest;
+    while (longest.size() + 2 + relative.native().size() < PATH_MAX - 5) longest += "./";
+    longest += relative;
     const struct {
         const char* way;
         std::vector<std::pair<fs::path, fs::path>> links; ///< each to what it points to
     } cases[] = {
         {"absolute", {{link, target}}},
-        {"relative", {{link, fs::path("..") / elsewhere.filename() / target.filename()}}},
+        {"relative", {{link, relative}}},
         {"through a second link", {{link, middle.filename()}, {middle, target}}},
+        // The system follows "middle" before it goes up, to the folder beside the one that it is in.
+        {"up from a linked folder", {{link, middle.filename() / relative}, {middle, elsewhere}}},
+        {"as long as a link can be", {{link, longest}}},
     };
     for (const auto& [way, links] : cases) {
         for (const bool targetThere : {false, true}) {
@@ -230,6 +243,7 @@ TEST_F(SavedFile, ThatIsALinkIsReplacedWhereItPoints) {
                 std::ofstream(target) << "[Caracter]\nHair=2\n";
                 fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
             }
+            EXPECT_EQ(storage.whyUnwritable(name), std::nullopt) << way;
             EXPECT_TRUE(saveHair(5)) << way;
             EXPECT_TRUE(fs::is_symlink(link)) << way;
             EXPECT_EQ(hair(), 5) << way;
@@ -374,6 +388,23 @@ TEST_F(SavedFile, FolderSaysWhatKeepsItFromBeingWritten) {
     fs::remove(folder / name);
     fs::create_symlink(name, folder / name);
     EXPECT_EQ(storage.whyUnwritable(name), "Save.sav cannot be followed: Too many levels of symbolic links");
+    // The system follows "middle" before it goes up, into "elsewhere", which holds no "target", as this folder does.
+    fs::remove(folder / name);
+    fs::create_directories(folder / "target");
+    fs::create_directories(folder / "elsewhere" / "inner");
+    fs::create_symlink(folder / "elsewhere" / "inner", folder / "middle");
+    fs::create_symlink("middle/../target/Save.sav", folder / name);
+    EXPECT_EQ(storage.whyUnwritable(name), "Save.sav links into " + folder.string() +
+                                               "/middle/../target, which cannot be written: No such file or directory");
+    EXPECT_FALSE(saveHair(5));
+    fs::remove(folder / name);
+    put("[Caracter]\nHair=2\n");
+    fs::permissions(folder / name, fs::perms::owner_read);
+    EXPECT_EQ(storage.whyUnwritable(name), "Save.sav is read-only");
+    fs::rename(folder / name, folder / "target" / "read-only.ini");
+    fs::create_symlink("target/read-only.ini", folder / name);
+    EXPECT_EQ(storage.whyUnwritable(name),
+              "Save.sav links to " + folder.string() + "/target/read-only.ini, which is read-only");
     EXPECT_EQ(FolderStorage(folder / "gone").whyUnwritable(name),
               (folder / "gone").string() + " cannot be written: No such file or directory");
 }

@@ -4,10 +4,12 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <climits>
 #include <csignal>
 #include <cstring>
@@ -67,7 +69,9 @@ protected:
         fs::remove_all(scratch);
     }
 
-    std::unique_ptr<Process> start() { return std::make_unique<Process>(std::vector<std::string>{EMBERFIST_PROGRAM}); }
+    std::unique_ptr<Process> start(const std::function<void()>& beforeStart = {}) {
+        return std::make_unique<Process>(std::vector<std::string>{EMBERFIST_PROGRAM}, beforeStart);
+    }
 
     fs::path folder() const { return fs::path(scratch) / "Emberfist"; }
 
@@ -77,8 +81,9 @@ protected:
 private:
     std::map<std::string, std::optional<std::string>> environment_ = [] {
         std::map<std::string, std::optional<std::string>> before;
-        for (const char* name : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "HOME", "SDL_AUDIODRIVER", "LSAN_OPTIONS",
-                                 "EMBERFIST_TEST_SLOW_DISK", "SDL_VIDEODRIVER", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"}) {
+        for (const char* name :
+             {"XDG_DATA_HOME", "XDG_CACHE_HOME", "HOME", "SDL_AUDIODRIVER", "LSAN_OPTIONS", "EMBERFIST_TEST_SLOW_DISK",
+              "SDL_VIDEODRIVER", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "MESA_SHADER_CACHE_DISABLE"}) {
             const char* value = getenv(name);
             before[name] = value ? std::optional<std::string>(value) : std::nullopt;
         }
@@ -302,6 +307,55 @@ TEST_F(UnsavedSettings, AreReportedForALinkIntoAFolderThatCannotBeWritten) {
     if (unwritable.failure) GTEST_SKIP() << *unwritable.failure;
     EXPECT_THAT(startAndEnd(),
                 MatchesRegex(lineSaying("Save.sav links into " + elsewhere.string() + ", which cannot be written: ")));
+}
+
+TEST_F(UnsavedSettings, AreReportedOnceAChangeFailsAndTheGamePlaysOn) {
+    fs::remove(folder() / "Save.sav"); // which the game makes as it starts, here on a disk too small for it
+    setenv("EMBERFIST_TEST_SLOW_DISK", "0", 1);
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1); // so that only the settings meet the limit
+    const auto game = start([] {
+        const rlimit tenBytes{10, 10};
+        setrlimit(RLIMIT_FSIZE, &tenBytes);
+    });
+    const std::string line = "emberfist: a change of settings was not saved: File too large\n";
+    EXPECT_TRUE(eventually([&] { return game->output().find('\n') != std::string::npos || !game->running(); }));
+    ASSERT_TRUE(game->running()) << game->output();
+    kill(game->id(), SIGTERM);
+    EXPECT_EQ(game->exitCode(), EXIT_SUCCESS);
+    EXPECT_EQ(game->output(), line);
+    EXPECT_TRUE(fs::is_empty(folder()));
+}
+
+/// The signals that process `id` ignores, each as the bit `1 << (signal - 1)`.
+unsigned long ignoredSignals(pid_t id) {
+    std::ifstream status("/proc/" + std::to_string(id) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("SigIgn:")) return std::stoul(line.substr(7), nullptr, 16);
+    }
+    return 0;
+}
+
+TEST_F(UnsavedSettings, AreReportedToNobodyWithoutEndingTheGame) {
+    // The game says at once that the folder cannot be made, to a pipe whose reader has gone, as a launcher's log that
+    // has ended.
+    fs::remove_all(folder());
+    std::ofstream(folder()) << "not a folder";
+    const auto game = start([] {
+        struct sigaction byDefault {};
+        byDefault.sa_handler = SIG_DFL;
+        sigaction(SIGPIPE, &byDefault, nullptr);
+        std::array<int, 2> ends{};
+        if (pipe(ends.data()) == 0) {
+            close(ends[0]);
+            dup2(ends[1], STDERR_FILENO);
+        }
+    });
+    const auto shown = [] { return Process({"xdotool", "search", "--name", "^Emberfist$"}).exitCode() == 0; };
+    EXPECT_TRUE(eventually([&] { return !game->running() || shown(); }));
+    // Not ignored, since the browser that the game starts would keep that.
+    EXPECT_EQ(ignoredSignals(game->id()) & (1UL << (SIGPIPE - 1) | 1UL << (SIGXFSZ - 1)), 0UL);
+    kill(game->id(), SIGTERM);
+    EXPECT_EQ(game->exitCode(), EXIT_SUCCESS) << game->output();
 }
 
 } // namespace

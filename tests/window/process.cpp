@@ -27,7 +27,7 @@ bool eventually(const std::function<bool()>& done) {
     return true;
 }
 
-Process::Process(std::vector<std::string> command) {
+Process::Process(std::vector<std::string> command, const std::function<void()>& beforeStart) {
     std::vector<char*> arguments(command.size() + 1);
     for (std::size_t index = 0; index < command.size(); ++index) arguments[index] = command[index].data();
 
@@ -38,6 +38,7 @@ Process::Process(std::vector<std::string> command) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         dup2(ends[1], STDOUT_FILENO);
         dup2(ends[1], STDERR_FILENO);
+        if (beforeStart) beforeStart();
         execvp(arguments.front(), arguments.data());
         _exit(127);
     }

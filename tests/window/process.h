@@ -16,7 +16,9 @@ bool eventually(const std::function<bool()>& done);
 /// A program that runs no longer than this object, nor than the test's own process.
 class Process {
 public:
-    explicit Process(std::vector<std::string> command);
+    /// `beforeStart` is called in the program's process just before it starts, as a shell would set a limit or a
+    /// stream: only for calls that are safe in a signal handler.
+    explicit Process(std::vector<std::string> command, const std::function<void()>& beforeStart = {});
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
     ~Process();

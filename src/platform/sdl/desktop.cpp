@@ -1,9 +1,12 @@
 #include "platform/sdl/desktop.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
-#include <iostream>
+#include <string>
+#include <system_error>
 #include <thread>
 
 #include "platform/data_folder.h"
@@ -47,8 +50,19 @@ public:
     }
 };
 
+/// In one write, so that the lines of the thread that writes the player's files and of this one never mix. A line that
+/// cannot be written is lost, and takes nothing from the next.
+void say(std::string line) {
+    line += '\n';
+    [[maybe_unused]] const auto written = ::write(STDERR_FILENO, line.data(), line.size());
+}
+
 void sayNothingWillBeSaved(const std::string& why) {
-    std::cerr << "emberfist: settings will not be saved, since " << why << '\n';
+    say("emberfist: settings will not be saved, since " + why);
+}
+
+void sayAChangeWasLost(std::error_code why) {
+    say("emberfist: a change of settings was not saved: " + why.message());
 }
 
 /// A test hook that stands in for a slow disk: EMBERFIST_TEST_SLOW_DISK is how many milliseconds each change of the
@@ -59,7 +73,8 @@ std::chrono::milliseconds slowness() {
 }
 
 /// The storage of the player's own folder, made if need be. If it cannot be made, or the file kept in it cannot be
-/// written, the game says so in one line, and plays on saving nothing.
+/// written, the game says so in one line, and plays on saving nothing. Else it says so in a line when a change cannot
+/// be saved, once for each reason, and plays on.
 std::unique_ptr<Storage> playersStorage(std::string_view keptFile) {
     const auto folder = dataFolder(SDL_getenv("XDG_DATA_HOME"), SDL_getenv("HOME"), "Emberfist");
     const std::error_code error = folder ? makeFolder(*folder, FolderStorage::draftOf(keptFile)) : std::error_code();
@@ -68,9 +83,11 @@ std::unique_ptr<Storage> playersStorage(std::string_view keptFile) {
                                      : "neither XDG_DATA_HOME nor HOME is a full path");
         return std::make_unique<FolderStorage>("");
     }
-    auto storage = std::make_unique<FolderStorage>(*folder, slowness());
-    if (const auto why = storage->whyUnwritable(keptFile)) sayNothingWillBeSaved(*why);
-    return std::make_unique<QueuedStorage>(std::move(storage));
+    const auto why = FolderStorage(*folder).whyUnwritable(keptFile);
+    if (why) sayNothingWillBeSaved(*why);
+    // Once the player has been told that nothing will be saved, a change that fails tells nothing new.
+    const auto reporter = why ? FolderStorage::Reporter() : sayAChangeWasLost;
+    return std::make_unique<QueuedStorage>(std::make_unique<FolderStorage>(*folder, slowness(), reporter));
 }
 
 std::atomic<bool> hungUp = false;
@@ -86,6 +103,21 @@ void quitOnHangUp() {
     action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
     sigaction(SIGHUP, &action, nullptr);
+}
+
+/// A line on standard error after its reader has gone, such as a launcher's log that has ended, then only fails, and
+/// the game plays on; and a write past the file-size limit only fails, which a change of the player's files says. A
+/// handler that does nothing, rather than an ignored signal, which the programs that the game starts, such as the
+/// browser, would keep. Not if the signal is handled or ignored already.
+void failWritesQuietly() {
+    for (const int signal : {SIGPIPE, SIGXFSZ}) {
+        struct sigaction action {};
+        if (sigaction(signal, nullptr, &action) != 0 || action.sa_handler != SIG_DFL) continue;
+        action.sa_handler = [](int) {};
+        action.sa_flags = SA_RESTART;
+        sigemptyset(&action.sa_mask);
+        sigaction(signal, &action, nullptr);
+    }
 }
 
 } // namespace
@@ -108,6 +140,7 @@ struct Desktop::Devices {
 Desktop::Desktop(const Artist& artist, const Synthesiser& synthesiser,
                  std::span<const Sound* const> soundsInOrderOfNeed, const Bitmap& icon, std::string_view keptFile) {
     quitOnHangUp();
+    failWritesQuietly();
     arrangeHeaps();
     devices_ = std::make_unique<Devices>(artist, synthesiser, soundsInOrderOfNeed, icon, keptFile);
 }
