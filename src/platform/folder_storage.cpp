@@ -156,7 +156,9 @@ bool FolderStorage::change(std::string_view name, Edit edit) {
 
     struct stat status {};
     const bool present = ::fstatat(folder, file.name.c_str(), &status, 0) == 0;
-    if (present && isReadOnly(folder, file.name, status)) return false;
+    if (present && isReadOnly(folder, file.name, status)) {
+        return lost(std::make_error_code(std::errc::permission_denied));
+    }
     const auto contents = edit(load(folder, file.name));
     if (!contents) return false;
     if (contents->size() > largestFile) return lost(std::make_error_code(std::errc::file_too_large));

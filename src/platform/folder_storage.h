@@ -22,7 +22,8 @@ public:
     using Reporter = std::function<void(std::error_code why)>;
 
     /// A test's stand-in for a slow disk has each change wait `slowness` before it writes. The reporter hears of each
-    /// reason once, however many changes fail for it; not of a change that the edit declines, nor of a read-only file.
+    /// reason once, however many changes fail for it, a read-only file among them; not of a change that the edit
+    /// declines.
     explicit FolderStorage(std::filesystem::path folder, std::chrono::milliseconds slowness = {},
                            Reporter reporter = {});
 

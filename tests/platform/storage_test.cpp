@@ -110,14 +110,20 @@ TEST_F(SavedFile, ThatCannotBeReadIsLeftAlone) {
     expectLeftAlone(fs::file_type::fifo);
 }
 
+/// And says so once, as it would if the file was made read-only while the game runs.
 TEST_F(SavedFile, ThatIsReadOnlyIsReadButNeverReplaced) {
     put("[Caracter]\nHair=2\n");
     using enum fs::perms;
     fs::permissions(folder / name, owner_read | group_read | others_read);
+    std::vector<std::error_code> heard;
+    FolderStorage told(folder, {}, [&heard](std::error_code why) { heard.push_back(why); });
     EXPECT_EQ(hair(), 2);
     EXPECT_FALSE(saveHair(5));
+    EXPECT_FALSE(told.write(name, "[Caracter]\nHair=5\n"));
+    EXPECT_FALSE(told.write(name, "[Caracter]\nHair=6\n"));
     EXPECT_EQ(hair(), 2);
     EXPECT_EQ(filesInFolder(), 1);
+    EXPECT_EQ(heard, std::vector{std::make_error_code(std::errc::permission_denied)});
 }
 
 TEST_F(SavedFile, WithoutAFolderIsNeverWritten) {
