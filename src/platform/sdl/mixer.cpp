@@ -111,7 +111,7 @@ void Mixer::close() {
         }
     };
     if (!fading.empty()) {
-        await([&] { return std::ranges::all_of(fading, [this](int channel) { return fades_[channel].isSilent(); }); });
+        await([&] { return std::ranges::all_of(fading, [this](int channel) { return isSilent(channel); }); });
         // A buffer more, so that the fade has gone through whatever SDL converts the mix with for the device.
         const std::uint64_t faded = buffersMixed_;
         await([&] { return buffersMixed_ > faded; });
@@ -245,6 +245,10 @@ void Mixer::start(Voice voice) {
         voices_[*channel] = voice;
         update();
     }
+}
+
+bool Mixer::isSilent(int channel) const {
+    return fades_[channel].isSilent() || Mix_Playing(channel) == 0;
 }
 
 bool Mixer::isTaken(int channel) const {

@@ -115,6 +115,8 @@ private:
     /// Hands the voice's sound to its channel.
     void sound(int channel);
     void start(Voice voice);
+    /// Faded out, or over: a sound that ends takes its channel's effect with it, so its level stays where it was.
+    bool isSilent(int channel) const;
     bool isTaken(int channel) const;
     std::optional<int> channelFor(int priority) const;
     std::vector<int> channelsOf(const Sound& sound) const;
