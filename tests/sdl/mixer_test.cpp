@@ -480,6 +480,42 @@ TEST(Mixer, ClosesOnceASoundThatEndsInItsFadeIsOver) {
     }
 }
 
+TEST(Mixer, ASecondMixerPlaysNothingAndEitherMayBeDestroyedFirst) {
+    for (const bool firstGoesFirst : {true, false}) {
+        SCOPED_TRACE(firstGoesFirst ? "the first destroyed first" : "the second destroyed first");
+        const Window window = unseenWindow();
+        const Hush hush;
+        const std::array sounds{&hum};
+        // On the heap, so that the sanitizers see a mixer that is used once it is destroyed.
+        auto first = std::make_unique<Mixer>(hush, sounds);
+        auto second = std::make_unique<Mixer>(hush, sounds);
+        first->loop(hum, 1);
+        second->loop(hum, 1);
+        EXPECT_FALSE(second->isPlaying(hum));
+        ASSERT_TRUE(eventually(*first, [] { return sounding() == 1; }));
+        const Ear ear;
+        const auto buffersGoBy = [&ear, from = ear.heard().size()] { return ear.heard().size() > from + 2048; };
+        int frequency = 0;
+        Uint16 format = 0;
+        int channels = 0;
+        if (firstGoesFirst) {
+            first.reset();
+            second->loop(hum, 1);
+            second->update();
+            EXPECT_FALSE(second->isPlaying(hum));
+            second->stopAll();
+            // Were the device still open, the sanitizers would watch what its buffers reach.
+            EXPECT_TRUE(eventually(
+                *second, [&] { return Mix_QuerySpec(&frequency, &format, &channels) == 0 || buffersGoBy(); }));
+            EXPECT_EQ(Mix_QuerySpec(&frequency, &format, &channels), 0) << "the device closed with the first";
+        } else {
+            second.reset();
+            EXPECT_TRUE(eventually(*first, [&] { return buffersGoBy() && ear.lastHeard() == humLevel; }));
+            EXPECT_TRUE(first->isPlaying(hum));
+        }
+    }
+}
+
 TEST(Mixer, IsSilentWithoutAnAudioDevice) {
     const Window window = unseenWindow();
     setenv("SDL_AUDIODRIVER", "none", 1);
