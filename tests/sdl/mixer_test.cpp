@@ -22,6 +22,7 @@ constexpr Sound track{"track", 0.01};
 constexpr Sound slowTrack{"slowTrack", 0.01};
 constexpr Sound hum{"hum", 0.5};
 constexpr Sound ballad{"ballad", 20};
+constexpr Sound blip{"blip", 0.005}; // over within a fade
 constexpr std::array readySounds{&tick, &roar, &shout, &track, &hum};
 constexpr std::int16_t humLevel = 12'000;
 
@@ -66,7 +67,7 @@ private:
     Samples opening_ = Samples(std::size_t{4} * sampleRate);
 };
 
-/// Makes every sound silent but the hum, which holds one level throughout, and the ballad.
+/// Makes every sound silent but the hum and the blip, which hold one level throughout, and the ballad.
 class Hush : public Synthesiser {
 public:
     std::unique_ptr<const Tape> tape(const Sound& sound) const override {
@@ -80,7 +81,8 @@ public:
             const std::scoped_lock lock(mutex_);
             ++renders_[&sound];
         }
-        Samples samples(2 * static_cast<std::size_t>(sound.seconds * sampleRate), &sound == &hum ? humLevel : 0);
+        Samples samples(2 * static_cast<std::size_t>(sound.seconds * sampleRate),
+                        &sound == &hum || &sound == &blip ? humLevel : 0);
         return samples;
     }
 
@@ -106,6 +108,7 @@ private:
 };
 
 using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
 
 /// Hears all that reaches the device from the moment it is made, as the mixer hands it over.
 class Ear {
@@ -446,6 +449,71 @@ TEST(Mixer, PausesResumesAndClosesOnATrackWithoutAClick) {
     EXPECT_EQ(differences(all.subspan(resumed + fade, fadingOut - resumed - fade), played, trackFrame(resumed + fade)),
               0);
     EXPECT_EQ(differences(all.subspan(fadingOut, closed - fadingOut), played, trackFrame(fadingOut), true), 0);
+}
+
+TEST(Mixer, ClosesOnceASoundThatEndsInItsFadeIsOver) {
+    const Window window = unseenWindow();
+    // A buffer each millisecond, so that a close that waits only on the device's buffers is over in a few milliseconds.
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+    setenv("SDL_DISKAUDIODELAY", "1", 1);
+    const Hush hush;
+    const std::array sounds{&blip};
+    for (int tries = 0;; ++tries) {
+        ASSERT_LT(tries, 20) << "the blip was over each time before the close began";
+        Mixer mixer(hush, sounds);
+        const Ear ear;
+        mixer.play(blip, 1);
+        for (int waits = 0; !mixer.isPlaying(blip) && waits < 10'000; ++waits) {
+            SDL_Delay(1); // while it is made
+            mixer.play(blip, 1);
+        }
+        const auto closing = Clock::now();
+        mixer.close();
+        const auto output = ear.heard();
+        // The first frame of a fade is at the full level, and the blip ends before the fade does.
+        if (std::ranges::count(output, humLevel) != 1) continue;
+        // Told by the last buffer that the device was handed, since the device then drains for a while as it closes.
+        EXPECT_LT(Milliseconds(ear.timeOf(output.size() - 1) - closing).count(),
+                  Milliseconds(Mixer::closingWait).count() / 2);
+        break;
+    }
+}
+
+TEST(Mixer, ASecondMixerPlaysNothingAndEitherMayBeDestroyedFirst) {
+    for (const bool firstGoesFirst : {true, false}) {
+        SCOPED_TRACE(firstGoesFirst ? "the first destroyed first" : "the second destroyed first");
+        const Window window = unseenWindow();
+        const Hush hush;
+        const std::array sounds{&hum};
+        // On the heap, so that the sanitizers see a mixer that is used once it is destroyed.
+        auto first = std::make_unique<Mixer>(hush, sounds);
+        auto second = std::make_unique<Mixer>(hush, sounds);
+        first->loop(hum, 1);
+        second->loop(hum, 1);
+        EXPECT_FALSE(second->isPlaying(hum));
+        ASSERT_TRUE(eventually(*first, [] { return sounding() == 1; }));
+        const Ear ear;
+        const auto buffersGoBy = [&ear, from = ear.heard().size()] { return ear.heard().size() > from + 2048; };
+        int frequency = 0;
+        Uint16 format = 0;
+        int channels = 0;
+        if (firstGoesFirst) {
+            first.reset();
+            second->loop(hum, 1);
+            second->update();
+            EXPECT_FALSE(second->isPlaying(hum));
+            second->stopAll();
+            // Were the device still open, the sanitizers would watch what its buffers reach.
+            EXPECT_TRUE(eventually(
+                *second, [&] { return Mix_QuerySpec(&frequency, &format, &channels) == 0 || buffersGoBy(); }));
+            EXPECT_EQ(Mix_QuerySpec(&frequency, &format, &channels), 0) << "the device closed with the first";
+        } else {
+            second.reset();
+            EXPECT_TRUE(eventually(*first, [&] { return buffersGoBy() && ear.lastHeard() == humLevel; }));
+            EXPECT_TRUE(first->isPlaying(hum));
+        }
+    }
 }
 
 TEST(Mixer, IsSilentWithoutAnAudioDevice) {

@@ -35,39 +35,43 @@ std::span<Sint16> samplesOf(void* stream, int bytes) {
     return {static_cast<Sint16*>(stream), static_cast<std::size_t>(bytes) / sizeof(Sint16)};
 }
 
-struct OpenMixers {
+/// SDL_mixer has one device and one set of channels for the process, so only one mixer has them at a time.
+struct OpenMixer {
     std::mutex mutex;
-    std::vector<Mixer*> all;
+    Mixer* mixer = nullptr;
 };
 
-OpenMixers& openMixers();
+OpenMixer& openMixer();
 
 void closeBeforeTheEnd() {
-    std::vector<Mixer*> open;
+    Mixer* open = nullptr;
     {
-        OpenMixers& mixers = openMixers();
-        const std::scoped_lock lock(mixers.mutex);
-        open = mixers.all;
+        OpenMixer& device = openMixer();
+        const std::scoped_lock lock(device.mutex);
+        open = device.mixer;
     }
-    for (Mixer* mixer : open) mixer->close();
+    if (open) open->close();
 }
 
-/// Every open mixer, which `exit` and `quick_exit` close. The handler is registered once the list is made, so `exit`
-/// would destroy a static list before it ran the handler; this one is never destroyed.
-OpenMixers& openMixers() {
-    static OpenMixers& all = []() -> OpenMixers& {
-        auto& made = *new OpenMixers;
+/// The open mixer, which `exit` and `quick_exit` close. The handler is registered once this is made, so `exit` would
+/// destroy a static before it ran the handler; this one is never destroyed.
+OpenMixer& openMixer() {
+    static OpenMixer& open = []() -> OpenMixer& {
+        auto& made = *new OpenMixer;
         std::atexit(closeBeforeTheEnd);
         std::at_quick_exit(closeBeforeTheEnd);
         return made;
     }();
-    return all;
+    return open;
 }
 
 } // namespace
 
 Mixer::Mixer(const Synthesiser& synthesiser, std::span<const Sound* const> soundsInOrderOfNeed)
-    : synthesiser_(synthesiser), open_(openDevice()) {
+    : synthesiser_(synthesiser) {
+    OpenMixer& device = openMixer();
+    const std::scoped_lock lock(device.mutex);
+    open_ = !device.mixer && openDevice(); // a second would play on the first's channels, under its effects
     if (!open_) return;
     Mix_AllocateChannels(voiceCount);
     silentChunk_.reset(chunkOf(silence_));
@@ -80,9 +84,7 @@ Mixer::Mixer(const Synthesiser& synthesiser, std::span<const Sound* const> sound
     }
     Mix_RegisterEffect(MIX_CHANNEL_POST, count, nullptr, &buffersMixed_);
     streamer_ = std::jthread([this](const std::stop_token& stop) { stream(stop); });
-    OpenMixers& mixers = openMixers();
-    const std::scoped_lock lock(mixers.mutex);
-    mixers.all.push_back(this);
+    device.mixer = this;
 }
 
 Mixer::~Mixer() {
@@ -91,11 +93,6 @@ Mixer::~Mixer() {
 
 void Mixer::close() {
     if (!open_) return;
-    {
-        OpenMixers& mixers = openMixers();
-        const std::scoped_lock lock(mixers.mutex);
-        std::erase(mixers.all, this);
-    }
     const auto deadline = std::chrono::steady_clock::now() + closingWait;
     const auto fading = [] {
         std::vector<int> channels;
@@ -111,7 +108,7 @@ void Mixer::close() {
         }
     };
     if (!fading.empty()) {
-        await([&] { return std::ranges::all_of(fading, [this](int channel) { return fades_[channel].isSilent(); }); });
+        await([&] { return std::ranges::all_of(fading, [this](int channel) { return isSilent(channel); }); });
         // A buffer more, so that the fade has gone through whatever SDL converts the mix with for the device.
         const std::uint64_t faded = buffersMixed_;
         await([&] { return buffersMixed_ > faded; });
@@ -121,6 +118,9 @@ void Mixer::close() {
     Mix_CloseAudio();
     open_ = false;
     voices_ = {};
+    OpenMixer& device = openMixer();
+    const std::scoped_lock lock(device.mutex);
+    device.mixer = nullptr;
 }
 
 void Mixer::update() {
@@ -245,6 +245,10 @@ void Mixer::start(Voice voice) {
         voices_[*channel] = voice;
         update();
     }
+}
+
+bool Mixer::isSilent(int channel) const {
+    return fades_[channel].isSilent() || Mix_Playing(channel) == 0;
 }
 
 bool Mixer::isTaken(int channel) const {

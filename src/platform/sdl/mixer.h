@@ -19,7 +19,8 @@
 namespace ember::sdl {
 
 /// Plays the game's sounds, which are made on another thread from the moment it opens. A loop that is not made yet
-/// starts when it is; a single playing is left out, as it would come too late. Without an audio device nothing plays.
+/// starts when it is; a single playing is left out, as it would come too late. Without an audio device nothing plays,
+/// and nor does a mixer that is made while another is open: there is one device and one set of channels to a process.
 /// A stopped sound is over at once for the game, but takes a moment to fall silent, which spares the ear a click. So
 /// does a paused sound, which fades in again from where it fell silent, and all that sounds as the mixer closes.
 ///
@@ -40,7 +41,7 @@ public:
     ~Mixer() override;
 
     /// Fades out all that sounds, and closes the device once that has reached it, or after `closingWait`; after that
-    /// nothing plays. `exit` and `quick_exit` close every mixer too, since the end of the process would break off a
+    /// nothing plays. `exit` and `quick_exit` close the open mixer too, since the end of the process would break off a
     /// sound at once.
     void close();
 
@@ -115,6 +116,8 @@ private:
     /// Hands the voice's sound to its channel.
     void sound(int channel);
     void start(Voice voice);
+    /// Faded out, or over: a sound that ends takes its channel's effect with it, so its level stays where it was.
+    bool isSilent(int channel) const;
     bool isTaken(int channel) const;
     std::optional<int> channelFor(int priority) const;
     std::vector<int> channelsOf(const Sound& sound) const;
