@@ -1,6 +1,6 @@
 // A window of any size that another program asks for: the port fits in it but never outgrows the largest display,
 // and neither does the window, so that no size costs the driver more memory than that display would. And the window
-// opens whole on its display.
+// opens, and stays, whole on its display.
 
 #include <gmock/gmock.h>
 
@@ -393,6 +393,23 @@ INSTANTIATE_TEST_SUITE_P(Screens, OpeningOnAScreen,
                                            ScreenAndDesktop{{1024, 768}, Desktop::Openbox, "Openbox1024x768"},
                                            ScreenAndDesktop{{1024, 600}, Desktop::Openbox, "Openbox1024x600"},
                                            ScreenAndDesktop{{1920, 1080}, Desktop::Openbox, "Openbox1920x1080"}),
+                         nameOf);
+
+class HeldToASmallScreen : public OnAGivenScreen {};
+
+// Without a window manager the game grants the request within the display; under one that lets the window grow, it
+// shrinks the window afterwards. Either way the window had stayed where it lay, reaching past the display.
+TEST_P(HeldToASmallScreen, StaysWhollyOnIt) {
+    start();
+    ASSERT_TRUE(eventually([&] { return whollyOnTheScreen(); })) << placed();
+    ask({16000, 9000});
+    EXPECT_TRUE(eventually([&] { return window.size() == GetParam().screen && whollyOnTheScreen(); })) << placed();
+    EXPECT_TRUE(game->running()) << game->output();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HeldToASmallScreen,
+                         ::testing::Values(ScreenAndDesktop{{1024, 600}, Desktop::Bare, "Bare1024x600"},
+                                           ScreenAndDesktop{{1024, 600}, Desktop::Announced, "Announced1024x600"}),
                          nameOf);
 
 } // namespace

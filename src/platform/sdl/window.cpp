@@ -106,6 +106,20 @@ void fitWithItsFrame(SDL_Window* window) {
     if (now.x != place.x || now.y != place.y) SDL_SetWindowPosition(window, place.x, place.y);
 }
 
+/// A window shrunk to `size` where it lay would leave whatever part of it lay off its display off it still. So it is
+/// moved as little as brings it, frame and all, onto that display; where it cannot come on whole, its top left first,
+/// since the title lies there.
+void moveOntoItsDisplay(SDL_Window* window, SDL_Point size) {
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display) != 0) return;
+    const Frame frame = frameOf(window);
+    SDL_Point now{};
+    SDL_GetWindowPosition(window, &now.x, &now.y);
+    const int x = std::max(display.x + frame.left, std::min(now.x, display.x + display.w - frame.right - size.x));
+    const int y = std::max(display.y + frame.top, std::min(now.y, display.y + display.h - frame.bottom - size.y));
+    if (x != now.x || y != now.y) SDL_SetWindowPosition(window, x, y);
+}
+
 /// The widest and the tallest of the displays, in points, since a window may fill either.
 Vec largestDisplay() {
     if (displaysAreMadeUp()) return unbounded;
@@ -256,7 +270,10 @@ void Window::take([[maybe_unused]] const SDL_SysWMmsg& message) {
     if (event.type != ResizeRequest || event.xresizerequest.window != x11->info.x11.window) return;
     if (isInAFrame(x11->info.x11.display, x11->info.x11.window)) redirectResizes(false);
     // SDL holds it to the largest display.
-    SDL_SetWindowSize(handle(), event.xresizerequest.width, event.xresizerequest.height);
+    const SDL_Point asked{event.xresizerequest.width, event.xresizerequest.height};
+    SDL_SetWindowSize(handle(), asked.x, asked.y);
+    const SDL_Point held{int(std::min(double(asked.x), largest_.x)), int(std::min(double(asked.y), largest_.y))};
+    if (held.x != asked.x || held.y != asked.y) moveOntoItsDisplay(handle(), held);
 #endif
 }
 
@@ -269,7 +286,9 @@ void Window::keepWithinDisplays() {
     if (allowed.x != most.x || allowed.y != most.y) SDL_SetWindowMaximumSize(handle(), most.x, most.y);
     const Vec now = size();
     if (now.x > largest_.x || now.y > largest_.y) {
-        SDL_SetWindowSize(handle(), int(std::min(now.x, largest_.x)), int(std::min(now.y, largest_.y)));
+        const SDL_Point shrunk{int(std::min(now.x, largest_.x)), int(std::min(now.y, largest_.y))};
+        SDL_SetWindowSize(handle(), shrunk.x, shrunk.y);
+        moveOntoItsDisplay(handle(), shrunk);
     }
 }
 
