@@ -4,7 +4,7 @@ set -eu
 
 play="g++ make cmake ninja-build pkg-config libsdl2-dev libsdl2-mixer-dev libcairo2-dev libfreetype-dev
       libsimpleini-dev flite fonts-league-spartan"
-test="$play libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb xauth xdotool libx11-dev"
+test="$play libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb xauth xdotool libx11-dev openbox"
 
 case "${1:-}" in
     play) needed=$play ;;

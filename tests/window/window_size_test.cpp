@@ -1,14 +1,17 @@
 // A window of any size that another program asks for: the port fits in it but never outgrows the largest display,
-// and neither does the window, so that no size costs the driver more memory than that display would.
+// and neither does the window, so that no size costs the driver more memory than that display would. And the window
+// opens, and stays, whole on its display.
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <thread>
 
 #include "platform/sdl/letterbox.h"
@@ -59,24 +62,9 @@ public:
     ServersWindow& operator=(const ServersWindow&) = delete;
     ~ServersWindow() { XSetErrorHandler(handler_); }
 
-    /// Whether the game has shown its window.
+    /// Whether the game has shown its window, which a window manager may have taken into a frame.
     bool find() {
-        ::Window root = 0;
-        ::Window parent = 0;
-        ::Window* children = nullptr;
-        unsigned count = 0;
-        XQueryTree(display(), XDefaultRootWindow(display()), &root, &parent, &children, &count);
-        for (unsigned index = 0; index < count && id_ == 0; ++index) {
-            char* name = nullptr;
-            XWindowAttributes attributes{};
-            XGetWindowAttributes(display(), children[index], &attributes);
-            if (XFetchName(display(), children[index], &name) != 0 && std::string_view(name) == "Emberfist" &&
-                attributes.map_state == IsViewable) {
-                id_ = children[index];
-            }
-            if (name != nullptr) XFree(name);
-        }
-        if (children != nullptr) XFree(children);
+        if (id_ == 0) id_ = shownWithin(XDefaultRootWindow(display()));
         return id_ != 0;
     }
 
@@ -86,6 +74,49 @@ public:
         XWindowAttributes attributes{};
         XGetWindowAttributes(display(), id(), &attributes);
         return {double(attributes.width), double(attributes.height)};
+    }
+
+    /// On the screen.
+    Box place() const {
+        ::Window child = 0;
+        int left = 0;
+        int top = 0;
+        XTranslateCoordinates(display(), id(), XDefaultRootWindow(display()), 0, 0, &left, &top, &child);
+        return Box::sized({double(left), double(top)}, size());
+    }
+
+    /// On the screen, with the frame that a window manager has put around it.
+    Box outline() const {
+        ::Window outermost = id();
+        for (;;) {
+            ::Window root = 0;
+            ::Window parent = 0;
+            ::Window* children = nullptr;
+            unsigned count = 0;
+            if (XQueryTree(display(), outermost, &root, &parent, &children, &count) == 0) break;
+            if (children != nullptr) XFree(children);
+            if (parent == root) break;
+            outermost = parent;
+        }
+        XWindowAttributes attributes{};
+        XGetWindowAttributes(display(), outermost, &attributes);
+        const double border = attributes.border_width;
+        return Box::sized({double(attributes.x), double(attributes.y)},
+                          {attributes.width + 2 * border, attributes.height + 2 * border});
+    }
+
+    /// As a window manager that follows the conventions says once it has taken the screen.
+    bool managed() const {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long left = 0;
+        unsigned char* data = nullptr;
+        XGetWindowProperty(display(), XDefaultRootWindow(display()),
+                           XInternAtom(display(), "_NET_SUPPORTING_WM_CHECK", False), 0, 1, False, XA_WINDOW, &type,
+                           &format, &count, &left, &data);
+        if (data != nullptr) XFree(data);
+        return count > 0;
     }
 
     /// As the game asks a window manager to hold it.
@@ -117,6 +148,28 @@ public:
 
 private:
     static int ignoreError(Display*, XErrorEvent*) { return 0; }
+
+    ::Window shownWithin(::Window parent) const {
+        ::Window root = 0;
+        ::Window ignored = 0;
+        ::Window* children = nullptr;
+        unsigned count = 0;
+        if (XQueryTree(display(), parent, &root, &ignored, &children, &count) == 0) return 0;
+        ::Window found = 0;
+        for (unsigned index = 0; index < count && found == 0; ++index) {
+            char* name = nullptr;
+            XWindowAttributes attributes{};
+            XGetWindowAttributes(display(), children[index], &attributes);
+            if (XFetchName(display(), children[index], &name) != 0 && std::string_view(name) == "Emberfist" &&
+                attributes.map_state == IsViewable) {
+                found = children[index];
+            }
+            if (name != nullptr) XFree(name);
+            if (found == 0) found = shownWithin(children[index]);
+        }
+        if (children != nullptr) XFree(children);
+        return found;
+    }
 
     Display* display() const { return display_.get(); }
 
@@ -259,6 +312,105 @@ TEST_F(OnAFullHdScreen, LeavesResizesToAWindowManagerThatTakesTheWindowIntoAFram
     EXPECT_TRUE(eventually([&] { return window.size() == screen; })) << window.size().x << " x " << window.size().y;
     EXPECT_TRUE(game->running()) << game->output();
 }
+
+/// Who looks after the windows: nobody, a program that only says it is a window manager, or openbox, which frames the
+/// window and keeps it where the game puts it.
+enum class Desktop { Bare, Announced, Openbox };
+
+struct ScreenAndDesktop {
+    Vec screen;
+    Desktop desktop;
+    const char* name;
+};
+
+/// The game on a screen of the given size, under the given desktop.
+class OnAGivenScreen : public GameOnAScreen, public ::testing::WithParamInterface<ScreenAndDesktop> {
+protected:
+    OnAGivenScreen() : GameOnAScreen(GetParam().screen) {}
+
+    void SetUp() override {
+        if (GetParam().desktop == Desktop::Announced) window.pretendToBeAWindowManager();
+        if (GetParam().desktop != Desktop::Openbox) return;
+        windowManager.emplace(std::vector<std::string>{"openbox", "--sm-disable"});
+        ASSERT_TRUE(eventually([&] { return window.managed() || !windowManager->running(); }));
+        ASSERT_TRUE(windowManager->running()) << windowManager->output();
+    }
+
+    /// Frame and all.
+    bool whollyOnTheScreen() const {
+        const Box outline = window.outline();
+        const Vec screen = GetParam().screen;
+        return outline.left >= 0 && outline.top >= 0 && outline.right <= screen.x && outline.bottom <= screen.y;
+    }
+
+    std::string placed() const {
+        const Box place = window.place();
+        const Box outline = window.outline();
+        std::ostringstream text;
+        text << place.width() << " x " << place.height() << " at " << place.left << "," << place.top << ", framed "
+             << outline.width() << " x " << outline.height() << " at " << outline.left << "," << outline.top;
+        return text.str();
+    }
+
+    std::optional<Process> windowManager;
+};
+
+std::string nameOf(const ::testing::TestParamInfo<ScreenAndDesktop>& info) {
+    return info.param.name;
+}
+
+class OpeningOnAScreen : public OnAGivenScreen {};
+
+// A window of the port's size had opened centred on a display smaller than it, and was then shrunk where it lay: its
+// left and top, title and all, lay off the display.
+
+TEST_P(OpeningOnAScreen, OpensWhollyOnItCentredAndAtThePortsSizeWhereThatFits) {
+    start();
+    const Vec screen = GetParam().screen;
+    // A window manager frames it once it is shown, and the game places it again then.
+    const auto settled = [&] {
+        const Box outline = window.outline();
+        const Vec size = window.size();
+        const Vec frame{outline.width() - size.x, outline.height() - size.y};
+        const bool portFits = portSize.x + frame.x <= screen.x && portSize.y + frame.y <= screen.y;
+        // Of the port's shape, in whole points, and as large as the screen lets it be.
+        const bool fills = (outline.width() == screen.x || outline.height() == screen.y) &&
+                           std::abs(size.y - size.x * portSize.y / portSize.x) < 1;
+        const bool centred = std::abs(outline.left - (screen.x - outline.right)) <= 1 &&
+                             std::abs(outline.top - (screen.y - outline.bottom)) <= 1;
+        return whollyOnTheScreen() && centred && (portFits ? size == portSize : fills);
+    };
+    EXPECT_TRUE(eventually(settled)) << placed();
+    EXPECT_TRUE(game->running()) << game->output();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, OpeningOnAScreen,
+                         ::testing::Values(ScreenAndDesktop{{800, 600}, Desktop::Bare, "Bare800x600"},
+                                           ScreenAndDesktop{{1024, 768}, Desktop::Bare, "Bare1024x768"},
+                                           ScreenAndDesktop{{1024, 600}, Desktop::Bare, "Bare1024x600"},
+                                           ScreenAndDesktop{{1920, 1080}, Desktop::Bare, "Bare1920x1080"},
+                                           ScreenAndDesktop{{800, 600}, Desktop::Openbox, "Openbox800x600"},
+                                           ScreenAndDesktop{{1024, 768}, Desktop::Openbox, "Openbox1024x768"},
+                                           ScreenAndDesktop{{1024, 600}, Desktop::Openbox, "Openbox1024x600"},
+                                           ScreenAndDesktop{{1920, 1080}, Desktop::Openbox, "Openbox1920x1080"}),
+                         nameOf);
+
+class HeldToASmallScreen : public OnAGivenScreen {};
+
+// Without a window manager the game grants the request within the display; under one that lets the window grow, it
+// shrinks the window afterwards. Either way the window had stayed where it lay, reaching past the display.
+TEST_P(HeldToASmallScreen, StaysWhollyOnIt) {
+    start();
+    ASSERT_TRUE(eventually([&] { return whollyOnTheScreen(); })) << placed();
+    ask({16000, 9000});
+    EXPECT_TRUE(eventually([&] { return window.size() == GetParam().screen && whollyOnTheScreen(); })) << placed();
+    EXPECT_TRUE(game->running()) << game->output();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HeldToASmallScreen,
+                         ::testing::Values(ScreenAndDesktop{{1024, 600}, Desktop::Bare, "Bare1024x600"},
+                                           ScreenAndDesktop{{1024, 600}, Desktop::Announced, "Announced1024x600"}),
+                         nameOf);
 
 } // namespace
 } // namespace ember::testing

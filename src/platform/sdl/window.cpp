@@ -41,11 +41,88 @@ void setIcon(SDL_Window* window, Bitmap icon) {
     SDL_SetWindowIcon(window, surface.get());
 }
 
-/// The widest and the tallest of the displays, in points, since a window may fill either. The headless drivers' one
-/// display is a made-up 1024 x 768, which bounds nothing.
-Vec largestDisplay() {
+/// The headless drivers' one display is a made-up 1024 x 768, which bounds nothing.
+bool displaysAreMadeUp() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (driver == "dummy" || driver == "offscreen") return unbounded;
+    return driver == "dummy" || driver == "offscreen";
+}
+
+/// What the window manager's frame adds around the window, in points: nothing where there is none, or until it tells.
+struct Frame {
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+};
+
+Frame frameOf(SDL_Window* window) {
+    Frame frame;
+    if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return {};
+    return frame;
+}
+
+/// The port's shape in whole points, held by whichever of the width and the height of `room` runs out first, and no
+/// larger than the port.
+SDL_Point fitting(SDL_Point room) {
+    const SDL_Point port{int(portSize.x), int(portSize.y)};
+    SDL_Point size = room.x * port.y <= room.y * port.x ? SDL_Point{room.x, room.x * port.y / port.x}
+                                                        : SDL_Point{room.y * port.x / port.y, room.y};
+    if (size.x > port.x) size = port;
+    return {std::max(size.x, smallestWidth), std::max(size.y, smallestHeight)};
+}
+
+/// The desktop's panels take their share of the display, and a window that opened at the port's size on a smaller
+/// display lay partly off it, title and all. So the window opens at the largest size of the port's shape, up to the
+/// port's own, whose frame fits in what the panels leave, centred there.
+SDL_Rect openingPlace(int display, const Frame& frame) {
+    SDL_Rect area{};
+    if (displaysAreMadeUp() || SDL_GetDisplayUsableBounds(display, &area) != 0) {
+        return {int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), int(portSize.x), int(portSize.y)};
+    }
+    const int aroundX = frame.left + frame.right;
+    const int aroundY = frame.top + frame.bottom;
+    const SDL_Point size = fitting({area.w - aroundX, area.h - aroundY});
+    return {area.x + (area.w - aroundX - size.x) / 2 + frame.left, area.y + (area.h - aroundY - size.y) / 2 + frame.top,
+            size.x, size.y};
+}
+
+/// Hidden, since making the renderer may replace it.
+SDL_Window* openWindow() {
+    const SDL_Rect place = openingPlace(0, {});
+    return SDL_CreateWindow("Emberfist", place.x, place.y, place.w, place.h,
+                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+}
+
+/// The window opened as if it had no frame, since a window manager tells of its frame only once the window is shown.
+/// Then it is placed again, frame and all.
+void fitWithItsFrame(SDL_Window* window) {
+    const Frame frame = frameOf(window);
+    if (frame.top == 0 && frame.left == 0 && frame.bottom == 0 && frame.right == 0) return;
+    const SDL_Rect place = openingPlace(SDL_GetWindowDisplayIndex(window), frame);
+    SDL_Rect now{};
+    SDL_GetWindowPosition(window, &now.x, &now.y);
+    SDL_GetWindowSize(window, &now.w, &now.h);
+    if (now.w != place.w || now.h != place.h) SDL_SetWindowSize(window, place.w, place.h);
+    if (now.x != place.x || now.y != place.y) SDL_SetWindowPosition(window, place.x, place.y);
+}
+
+/// A window shrunk to `size` where it lay would leave whatever part of it lay off its display off it still. So it is
+/// moved as little as brings it, frame and all, onto that display; where it cannot come on whole, its top left first,
+/// since the title lies there.
+void moveOntoItsDisplay(SDL_Window* window, SDL_Point size) {
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display) != 0) return;
+    const Frame frame = frameOf(window);
+    SDL_Point now{};
+    SDL_GetWindowPosition(window, &now.x, &now.y);
+    const int x = std::max(display.x + frame.left, std::min(now.x, display.x + display.w - frame.right - size.x));
+    const int y = std::max(display.y + frame.top, std::min(now.y, display.y + display.h - frame.bottom - size.y));
+    if (x != now.x || y != now.y) SDL_SetWindowPosition(window, x, y);
+}
+
+/// The widest and the tallest of the displays, in points, since a window may fill either.
+Vec largestDisplay() {
+    if (displaysAreMadeUp()) return unbounded;
     Vec largest;
     for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
         SDL_Rect bounds{};
@@ -122,10 +199,7 @@ Window::Library::~Library() {
     SDL_Quit();
 }
 
-Window::Window(const Bitmap& icon)
-    : window_(SDL_CreateWindow("Emberfist", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               static_cast<int>(portSize.x), static_cast<int>(portSize.y),
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN)) {
+Window::Window(const Bitmap& icon) : window_(openWindow()) {
     require(window_ != nullptr, "cannot open a window");
     const Uint32 flags = refreshesFasterThanTheGame(handle()) ? SDL_RENDERER_PRESENTVSYNC : 0;
     renderer_.reset(SDL_CreateRenderer(handle(), -1, flags));
@@ -136,6 +210,9 @@ Window::Window(const Bitmap& icon)
     setIcon(handle(), icon);
     // Shown only now, because making the renderer may replace the window.
     SDL_ShowWindow(handle());
+    // A window manager tells of its frame in a property of the window, which SDL reads among the events.
+    SDL_PumpEvents();
+    fitWithItsFrame(handle());
 }
 
 Vec Window::size() const {
@@ -193,7 +270,10 @@ void Window::take([[maybe_unused]] const SDL_SysWMmsg& message) {
     if (event.type != ResizeRequest || event.xresizerequest.window != x11->info.x11.window) return;
     if (isInAFrame(x11->info.x11.display, x11->info.x11.window)) redirectResizes(false);
     // SDL holds it to the largest display.
-    SDL_SetWindowSize(handle(), event.xresizerequest.width, event.xresizerequest.height);
+    const SDL_Point asked{event.xresizerequest.width, event.xresizerequest.height};
+    SDL_SetWindowSize(handle(), asked.x, asked.y);
+    const SDL_Point held{int(std::min(double(asked.x), largest_.x)), int(std::min(double(asked.y), largest_.y))};
+    if (held.x != asked.x || held.y != asked.y) moveOntoItsDisplay(handle(), held);
 #endif
 }
 
@@ -206,7 +286,9 @@ void Window::keepWithinDisplays() {
     if (allowed.x != most.x || allowed.y != most.y) SDL_SetWindowMaximumSize(handle(), most.x, most.y);
     const Vec now = size();
     if (now.x > largest_.x || now.y > largest_.y) {
-        SDL_SetWindowSize(handle(), int(std::min(now.x, largest_.x)), int(std::min(now.y, largest_.y)));
+        const SDL_Point shrunk{int(std::min(now.x, largest_.x)), int(std::min(now.y, largest_.y))};
+        SDL_SetWindowSize(handle(), shrunk.x, shrunk.y);
+        moveOntoItsDisplay(handle(), shrunk);
     }
 }
 
