@@ -166,7 +166,8 @@ bool FolderStorage::change(std::string_view name, Edit edit) {
     const std::string draft = draftOf(file.name);
     ::unlinkat(folder, draft.c_str(), 0);
     std::this_thread::sleep_for(slowness_);
-    const auto permissions = present ? std::optional(status.st_mode & 07777) : std::nullopt;
+    std::optional<mode_t> permissions;
+    if (present) permissions = status.st_mode & 07777;
     std::error_code error = create(folder, draft, *contents, permissions);
     if (!error && ::renameat(folder, draft.c_str(), folder, file.name.c_str()) != 0) {
         error = {errno, std::generic_category()};
