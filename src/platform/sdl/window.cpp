@@ -57,9 +57,8 @@ Vec largestDisplay() {
 
 #ifdef SDL_VIDEO_DRIVER_X11
 
-/// When the display goes away, Xlib would end the process with `exit`, which destroys what is static while the painters
-/// and the mixer's threads may still be using it. `quick_exit` destroys nothing, and still has every change saved and
-/// the sound faded out first.
+/// When the display goes away, Xlib would end the process with `exit`, which destroys what is static. `quick_exit`
+/// destroys nothing, and still has every change saved and the sound faded out first.
 [[noreturn]] int endWithoutTheDisplay(Display* /*display*/) {
     std::cerr << "emberfist: the display has gone away\n";
     std::quick_exit(EXIT_FAILURE);
