@@ -1,11 +1,13 @@
 #include "platform/sdl/window.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/pixels.h"
@@ -72,6 +74,26 @@ std::optional<SDL_SysWMinfo> x11Of(SDL_Window* window) {
     return info;
 }
 
+std::atomic<::Window> gamesWindow = None; ///< once it is made
+XErrorHandler othersHandler = nullptr;    ///< what Xlib, or SDL before it, does with every other error
+
+/// Another program may destroy the window, as `xdotool windowclose` does, and Xlib then reports the next request about
+/// it as an error, for which it would end the process with `exit`. So the game ends as it does when the display goes
+/// away instead.
+int endWithoutTheWindow(Display* display, XErrorEvent* error) {
+    const ::Window window = gamesWindow;
+    const bool gone = window != None && error->resourceid == window &&
+                      (error->error_code == BadWindow || error->error_code == BadDrawable);
+    if (!gone) return othersHandler(display, error);
+    std::cerr << "emberfist: the window has gone away\n";
+    std::quick_exit(EXIT_FAILURE);
+}
+
+/// From the moment that the window is on the server, as it is once the renderer has been made for it.
+void endWhenTheWindowGoes(SDL_Window* window) {
+    if (const auto x11 = x11Of(window)) gamesWindow = x11->info.x11.window;
+}
+
 /// One that follows the conventions of the last thirty years owns a selection for the screen, or names its own window
 /// on the root. One that does neither still gives itself away by taking the game's window into a frame.
 bool hasWindowManager(Display* display) {
@@ -113,11 +135,19 @@ Window::Library::Library() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     require(SDL_Init(SDL_INIT_VIDEO) == 0, "no display to open a window on");
 #ifdef SDL_VIDEO_DRIVER_X11
-    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") XSetIOErrorHandler(endWithoutTheDisplay);
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
+        XSetIOErrorHandler(endWithoutTheDisplay);
+        othersHandler = XSetErrorHandler(endWithoutTheWindow);
+    }
 #endif
 }
 
 Window::Library::~Library() {
+#ifdef SDL_VIDEO_DRIVER_X11
+    // Before SDL puts back whatever came before its own.
+    if (othersHandler != nullptr) XSetErrorHandler(std::exchange(othersHandler, nullptr));
+    gamesWindow = None;
+#endif
     SDL_Quit();
 }
 
@@ -129,6 +159,9 @@ Window::Window(const Bitmap& icon)
     const Uint32 flags = refreshesFasterThanTheGame(handle()) ? SDL_RENDERER_PRESENTVSYNC : 0;
     renderer_.reset(SDL_CreateRenderer(handle(), -1, flags));
     require(renderer_ != nullptr, "cannot draw in the window");
+#ifdef SDL_VIDEO_DRIVER_X11
+    endWhenTheWindowGoes(handle());
+#endif
     SDL_SetWindowMinimumSize(handle(), smallestWidth, smallestHeight);
     keepWithinDisplays();
     redirectResizes(true);
