@@ -71,8 +71,9 @@ private:
     std::array<Glyph, 256> glyphs_;
 };
 
+/// Never destroyed, since painters may still be lettering as the process exits.
 const Typeface& typeface() {
-    static const Typeface instance;
+    static const auto& instance = *new Typeface;
     return instance;
 }
 

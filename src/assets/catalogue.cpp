@@ -26,8 +26,9 @@ struct Catalogue {
     }
 };
 
+/// Never destroyed, since painters may still read its sprites as the process exits.
 const Catalogue& catalogue() {
-    static const Catalogue instance;
+    static const auto& instance = *new Catalogue;
     return instance;
 }
 

@@ -10,12 +10,14 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <thread>
 
 #include "app/emberfist.h"
 #include "art/studio.h"
@@ -91,12 +93,15 @@ private:
     }();
 };
 
-enum class Way { CloseTheWindow, Interrupt, Terminate, HangUp, LoseTheDisplay, Kill };
+enum class Way { CloseTheWindow, Interrupt, Terminate, HangUp, LoseTheDisplay, LoseTheWindow, Kill };
 
 struct Ending {
     Way way;
     std::string name;
     std::optional<int> exitCode; ///< nothing for the end by a signal that the game cannot catch
+    std::string says;            ///< all that the game writes, on either stream
+    /// For a window that is taken away: how long after it was resized, as the menu is painted anew for its size.
+    std::chrono::milliseconds intoThePainting{};
 };
 
 void PrintTo(const Ending& ending, std::ostream* out) {
@@ -134,6 +139,12 @@ protected:
             {Way::Interrupt, SIGINT}, {Way::Terminate, SIGTERM}, {Way::HangUp, SIGHUP}, {Way::Kill, SIGKILL}};
         if (way == Way::CloseTheWindow) display.closeWindow();
         if (way == Way::LoseTheDisplay) display.kill();
+        if (way == Way::LoseTheWindow) {
+            display.resizeWindow(portSize * 0.75);
+            std::this_thread::sleep_for(GetParam().intoThePainting);
+            // As another program may, with `xdotool windowclose`.
+            xdotool({"search", "--name", "^Emberfist$", "windowclose", "%1"});
+        }
         if (signals.contains(way)) kill(game->id(), signals.at(way));
     }
 
@@ -169,6 +180,7 @@ TEST_P(EndingAGame, LeavesEveryChangeThatItCan) {
 
     end(GetParam().way);
     EXPECT_EQ(game->exitCode(), GetParam().exitCode) << game->output();
+    EXPECT_EQ(game->output(), GetParam().says);
     if (GetParam().way == Way::Kill) {
         // One whole file, as it was after some changes in order.
         EXPECT_THAT(hairAndOutfit(), ::testing::AnyOf(std::pair<double, double>{0, 0}, std::pair<double, double>{1, 0},
@@ -178,13 +190,22 @@ TEST_P(EndingAGame, LeavesEveryChangeThatItCan) {
     }
 }
 
+/// Taken away so long after the window was resized.
+Ending windowLost(int milliseconds) {
+    return {Way::LoseTheWindow, "LoseTheWindowAfter" + std::to_string(milliseconds) + "ms", EXIT_FAILURE,
+            "emberfist: the window has gone away\n", std::chrono::milliseconds(milliseconds)};
+}
+
 INSTANTIATE_TEST_SUITE_P(Ways, EndingAGame,
                          ::testing::Values(Ending{Way::CloseTheWindow, "CloseTheWindow", EXIT_SUCCESS},
                                            Ending{Way::Interrupt, "Interrupt", EXIT_SUCCESS},
                                            Ending{Way::Terminate, "Terminate", EXIT_SUCCESS},
                                            Ending{Way::HangUp, "HangUp", EXIT_SUCCESS},
-                                           // Xlib ends the process with `exit`, from within the main loop.
-                                           Ending{Way::LoseTheDisplay, "LoseTheDisplay", EXIT_FAILURE},
+                                           // Xlib calls the window's code, which ends the process with `quick_exit`.
+                                           Ending{Way::LoseTheDisplay, "LoseTheDisplay", EXIT_FAILURE,
+                                                  "emberfist: the display has gone away\n"},
+                                           // Before the menu is painted anew for its size, as it is, and after.
+                                           windowLost(0), windowLost(200), windowLost(300), windowLost(1000),
                                            Ending{Way::Kill, "Kill", std::nullopt}),
                          [](const ::testing::TestParamInfo<Ending>& info) { return info.param.name; });
 

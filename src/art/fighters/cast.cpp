@@ -5,7 +5,8 @@
 namespace ember::art {
 
 const Look& lookOf(std::string_view prefix) {
-    static const std::map<std::string_view, Look> cast{
+    // Never destroyed, since painters may still read it as the process exits.
+    static const auto& cast = *new std::map<std::string_view, Look>{
         {"Base", looks::challenger()},
         {"Boss1", looks::cinder()},
         {"Boss2", looks::marshal()},

@@ -109,7 +109,8 @@ std::map<std::string_view, Repertoire> allRepertoires() {
 } // namespace
 
 const Motion& motionOf(std::string_view prefix, std::string_view suffix) {
-    static const auto repertoires = allRepertoires();
+    // Never destroyed, since painters may still read it as the process exits.
+    static const auto& repertoires = *new auto(allRepertoires());
     return repertoires.at(prefix).at(std::string(suffix));
 }
 

@@ -30,13 +30,15 @@ Hairdos allHairdos() {
 } // namespace
 
 const Attire& hairOf(std::size_t style, HairTag tag) {
-    static const Hairdos hairdos = allHairdos();
+    // Never destroyed, since painters may still read it as the process exits; nor is the outfits' table.
+    static const auto& hairdos = *new Hairdos(allHairdos());
     return hairdos.at(style).at(static_cast<std::size_t>(tag));
 }
 
 const Attire& outfitOf(std::size_t outfit) {
     using namespace looks::outfits;
-    static const std::array<Attire, outfitCount> all{Attire{}, monk(), ranger(), knight(), pilot(), dancer(), nomad()};
+    static const auto& all =
+        *new std::array<Attire, outfitCount>{Attire{}, monk(), ranger(), knight(), pilot(), dancer(), nomad()};
     return all.at(outfit);
 }
 

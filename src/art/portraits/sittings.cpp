@@ -1,6 +1,9 @@
 // How each fighter sits for its portrait. Only the body from the ribs up is seen, so no pose says where its feet are.
 
-#include <map>
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <string>
 
 #include "art/portraits/motifs.h"
 
@@ -196,12 +199,29 @@ constexpr Sitting thorn{.pose = {.hip = {0, 0},
 } // namespace
 
 const Sitting& sittingOf(std::string_view prefix) {
-    static const std::map<std::string_view, Sitting> sittings{
-        {"Base", challenger},  {"Boss1", cinder}, {"Boss2", marshal}, {"Boss5", wisp},  {"FinalBoss", bastion},
-        {"RealBoss", eclipse}, {"Rogue", rogue},  {"Sting", sting},   {"Telay", telay}, {"White", white},
-        {"Nembra", nembra},    {"Primo", primo},  {"Boss6", thorn},
+    // A constant, so that `exit` leaves it to the painters that may still read it.
+    struct Seat {
+        std::string_view prefix;
+        const Sitting* sitting;
     };
-    return sittings.at(prefix);
+    static constexpr std::array<Seat, 13> sittings{{
+        {"Base", &challenger},
+        {"Boss1", &cinder},
+        {"Boss2", &marshal},
+        {"Boss5", &wisp},
+        {"FinalBoss", &bastion},
+        {"RealBoss", &eclipse},
+        {"Rogue", &rogue},
+        {"Sting", &sting},
+        {"Telay", &telay},
+        {"White", &white},
+        {"Nembra", &nembra},
+        {"Primo", &primo},
+        {"Boss6", &thorn},
+    }};
+    const auto found = std::ranges::find(sittings, prefix, &Seat::prefix);
+    if (found == sittings.end()) throw std::out_of_range("no sitting for " + std::string(prefix));
+    return *found->sitting;
 }
 
 } // namespace ember::art

@@ -1,11 +1,13 @@
 #include "platform/sdl/window.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/pixels.h"
@@ -134,9 +136,8 @@ Vec largestDisplay() {
 
 #ifdef SDL_VIDEO_DRIVER_X11
 
-/// When the display goes away, Xlib would end the process with `exit`, which destroys what is static while the painters
-/// and the mixer's threads may still be using it. `quick_exit` destroys nothing, and still has every change saved and
-/// the sound faded out first.
+/// When the display goes away, Xlib would end the process with `exit`, which destroys what is static. `quick_exit`
+/// destroys nothing, and still has every change saved and the sound faded out first.
 [[noreturn]] int endWithoutTheDisplay(Display* /*display*/) {
     std::cerr << "emberfist: the display has gone away\n";
     std::quick_exit(EXIT_FAILURE);
@@ -148,6 +149,26 @@ std::optional<SDL_SysWMinfo> x11Of(SDL_Window* window) {
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
     return info;
+}
+
+std::atomic<::Window> gamesWindow = None; ///< once it is made
+XErrorHandler othersHandler = nullptr;    ///< what Xlib, or SDL before it, does with every other error
+
+/// Another program may destroy the window, as `xdotool windowclose` does, and Xlib then reports the next request about
+/// it as an error, for which it would end the process with `exit`. So the game ends as it does when the display goes
+/// away instead.
+int endWithoutTheWindow(Display* display, XErrorEvent* error) {
+    const ::Window window = gamesWindow;
+    const bool gone = window != None && error->resourceid == window &&
+                      (error->error_code == BadWindow || error->error_code == BadDrawable);
+    if (!gone) return othersHandler(display, error);
+    std::cerr << "emberfist: the window has gone away\n";
+    std::quick_exit(EXIT_FAILURE);
+}
+
+/// From the moment that the window is on the server, as it is once the renderer has been made for it.
+void endWhenTheWindowGoes(SDL_Window* window) {
+    if (const auto x11 = x11Of(window)) gamesWindow = x11->info.x11.window;
 }
 
 /// One that follows the conventions of the last thirty years owns a selection for the screen, or names its own window
@@ -191,11 +212,19 @@ Window::Library::Library() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     require(SDL_Init(SDL_INIT_VIDEO) == 0, "no display to open a window on");
 #ifdef SDL_VIDEO_DRIVER_X11
-    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") XSetIOErrorHandler(endWithoutTheDisplay);
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
+        XSetIOErrorHandler(endWithoutTheDisplay);
+        othersHandler = XSetErrorHandler(endWithoutTheWindow);
+    }
 #endif
 }
 
 Window::Library::~Library() {
+#ifdef SDL_VIDEO_DRIVER_X11
+    // Before SDL puts back whatever came before its own.
+    if (othersHandler != nullptr) XSetErrorHandler(std::exchange(othersHandler, nullptr));
+    gamesWindow = None;
+#endif
     SDL_Quit();
 }
 
@@ -204,6 +233,9 @@ Window::Window(const Bitmap& icon) : window_(openWindow()) {
     const Uint32 flags = refreshesFasterThanTheGame(handle()) ? SDL_RENDERER_PRESENTVSYNC : 0;
     renderer_.reset(SDL_CreateRenderer(handle(), -1, flags));
     require(renderer_ != nullptr, "cannot draw in the window");
+#ifdef SDL_VIDEO_DRIVER_X11
+    endWhenTheWindowGoes(handle());
+#endif
     SDL_SetWindowMinimumSize(handle(), smallestWidth, smallestHeight);
     keepWithinDisplays();
     redirectResizes(true);

@@ -18,34 +18,34 @@ Instrument zitherAt(double level, double pan) {
     }, .tone = highPass({120})}};
 }
 
-const Instrument zither = zitherAt(0.48, -0.2);
-const Instrument farZither = zitherAt(0.28, 0.55);
+const Instrument& zither = *new Instrument(zitherAt(0.48, -0.2));
+const Instrument& farZither = *new Instrument(zitherAt(0.28, 0.55));
 
 constexpr Envelope breathed = held(0.05, 0.12, 0.8);
-const Instrument flute{.level = 0.3, .reverb = 0.55, .echo = 0.22, .patch = {.layers = {
+const Instrument& flute = *new Instrument{.level = 0.3, .reverb = 0.55, .echo = 0.22, .patch = {.layers = {
     withVibrato({5, 0.012, 0.8}, chime(1, breathed, {0.955, 1, 0.09}, {1, {1.1, 0.6, 0.2}})),
     withVibrato({5, 0.012, 0.8}, thump(0.14, breathed, {2.865, 3, 0.09})),
     hiss(0.26, held(0.015, 0.1, 0.3, 0.4), bandPass({2400}, 1.5)),
 }}};
 
-const Instrument bass{.level = 0.26, .lowest = "G1", .patch = {.layers = {
+const Instrument& bass = *new Instrument{.level = 0.26, .lowest = "G1", .patch = {.layers = {
     chime(1, held(0.005, 0.05, 0.5, 1.6), {1.25, 1, 0.03}, {2, {1.6, 0.7, 0.25}}),
 }, .drive = 2}};
 
-const Instrument templeDrum{.role = Role::drum, .level = 0.52, .reverb = 0.45, .patch = {.layers = {
+const Instrument& templeDrum = *new Instrument{.role = Role::drum, .level = 0.52, .reverb = 0.45, .patch = {.layers = {
     chime(1, struck(0.7), {135, 78, 0.09}, {1.59, {1.6, 0.2, 0.2}}),
     hiss(0.7, struck(0.18), lowPass({1700, 350, 0.1})),
 }, .drive = 2}};
 
-const Instrument woodBlock{.role = Role::drum, .level = 0.34, .reverb = 0.4, .patch = {.layers = {
+const Instrument& woodBlock = *new Instrument{.role = Role::drum, .level = 0.34, .reverb = 0.4, .patch = {.layers = {
     chime(1, struck(0.09), {1175}, {1.6, {1.2, 0.1, 0.02}}, -0.55),
 }}};
 
-const Instrument shaker{.role = Role::drum, .level = 0.24, .patch = {.layers = {
+const Instrument& shaker = *new Instrument{.role = Role::drum, .level = 0.24, .patch = {.layers = {
     hiss(1, swell(0.012, 0.1), bandPass({6500}, 1.6), 0.45),
 }}};
 
-const Instrument gong{.role = Role::drum, .level = 0.3, .reverb = 0.4, .patch = {.layers = {
+const Instrument& gong = *new Instrument{.role = Role::drum, .level = 0.3, .reverb = 0.4, .patch = {.layers = {
     chime(1, swell(0.005, 4.5), {98}, {2.42, {3, 1, 3}}, -0.4),
     chime(0.6, swell(0.25, 4), {294}, {1.38, {1, 3.5, 1}}, 0.4),
     hiss(0.2, swell(0.3, 3), bandPass({3000}, 2)),

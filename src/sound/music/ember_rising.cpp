@@ -10,27 +10,28 @@ namespace {
 
 constexpr Envelope blown = held(0.02, 0.09, 0.75, 0.8);
 constexpr Wobble lipVibrato{5.4, 0.006, 0.6};
-const Instrument brass{.level = 0.44, .reverb = 0.35, .echo = 0.18, .patch = {.layers = {
+const Instrument& brass = *new Instrument{.level = 0.44, .reverb = 0.35, .echo = 0.18, .patch = {.layers = {
     withVibrato(lipVibrato, buzz(1, blown, {0.98, 1, 0.05}, {})),
     buzz(0.45, blown, {1.005}, {}, -0.7),
     buzz(0.45, blown, {0.995}, {}, 0.7),
     withVibrato(lipVibrato, buzz(0.6, blown, {0.5}, {})),
 }, .drive = 1, .tone = lowPass({700, 3400, 0.08}, 1.1)}};
 
-const Instrument bell{.level = 0.28, .reverb = 0.5, .echo = 0.35, .patch = {.layers = {
+const Instrument& bell = *new Instrument{.level = 0.28, .reverb = 0.5, .echo = 0.35, .patch = {.layers = {
     chime(1, struck(1.6), {1}, {3, {1.3, 0.2, 0.6}}, -0.2),
     thump(0.25, struck(0.6), {4}),
 }}};
 
-const Instrument ripple{.level = 0.24, .reverb = 0.2, .echo = 0.5, .lowest = "A3", .patch = {.layers = {
+const Instrument& ripple =
+    *new Instrument{.level = 0.24, .reverb = 0.2, .echo = 0.5, .lowest = "A3", .patch = {.layers = {
     {.wave = Wave::square, .envelope = struck(0.3), .filter = lowPass({5000, 900, 0.14}, 2), .pan = 0.4},
 }}};
 
-const Instrument bass{.level = 0.38, .lowest = "G1", .patch = {.layers = {
+const Instrument& bass = *new Instrument{.level = 0.38, .lowest = "G1", .patch = {.layers = {
     buzz(1, held(0.003, 0.02, 0.55, 0.4), {1}, lowPass({2400, 380, 0.13}, 2)),
 }, .drive = 1.8}};
 
-const Instrument clap{.role = Role::drum, .level = 0.62, .reverb = 0.45, .patch = {.layers = {
+const Instrument& clap = *new Instrument{.role = Role::drum, .level = 0.62, .reverb = 0.45, .patch = {.layers = {
     hiss(0.8, struck(0.03), bandPass({1300}, 1.4), -0.4),
     hiss(0.8, struck(0.03), bandPass({1500}, 1.4), 0.4, 0.01),
     hiss(1, struck(0.25), bandPass({1400}), 0, 0.02),

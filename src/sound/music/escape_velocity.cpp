@@ -9,36 +9,38 @@ namespace ember::sound {
 namespace {
 
 constexpr Envelope gated = held(0.004, 0.05, 0.6, 0.5);
-const Instrument lead{.level = 0.3, .reverb = 0.2, .echo = 0.35, .patch = {.layers = {
+const Instrument& lead = *new Instrument{.level = 0.3, .reverb = 0.2, .echo = 0.35, .patch = {.layers = {
     {.wave = Wave::square, .envelope = gated, .vibrato = {6.5, 0.009, 0.4}},
     buzz(0.35, gated, {1.006}, {}, 0.7),
     buzz(0.35, gated, {0.994}, {}, -0.7),
 }, .tone = lowPass({6500, 3000, 0.25})}};
 
 constexpr Envelope tine = held(0.002, 0.12, 0.1, 2.5);
-const Instrument piano{.level = 0.18, .reverb = 0.35, .echo = 0.15, .lowest = "A3", .patch = {.layers = {
+const Instrument& piano =
+    *new Instrument{.level = 0.18, .reverb = 0.35, .echo = 0.15, .lowest = "A3", .patch = {.layers = {
     withTremolo({4.4, 0.25}, chime(1, tine, {0.999}, {1, {2, 0.6, 0.6}}, -0.5)),
     withTremolo({4.4, -0.25}, chime(1, tine, {1.001}, {1, {1.6, 0.5, 0.6}}, 0.5)),
     thump(0.2, struck(0.15), {7}),
 }, .tone = highPass({150})}};
 
-const Instrument glass{.level = 0.15, .reverb = 0.4, .echo = 0.6, .lowest = "B4", .patch = {.layers = {
+const Instrument& glass =
+    *new Instrument{.level = 0.15, .reverb = 0.4, .echo = 0.6, .lowest = "B4", .patch = {.layers = {
     chime(1, struck(0.35), {1}, {4, {1, 0.1, 0.12}}, -0.4),
 }}};
 
-const Instrument whistle{.level = 0.2, .reverb = 0.6, .echo = 0.4, .patch = {.layers = {
+const Instrument& whistle = *new Instrument{.level = 0.2, .reverb = 0.6, .echo = 0.4, .patch = {.layers = {
     withVibrato({5.5, 0.007, 0.7}, chime(1, held(0.03, 0.2, 0.7), {0.94, 1, 0.08}, {2, {0.6}})),
 }}};
 
 /// Two saws a little apart beat against each other; the sine keeps the bottom steady while they do.
 constexpr Envelope droning = held(0.006, 0.03);
-const Instrument bass{.level = 0.31, .lowest = "A1", .patch = {.layers = {
+const Instrument& bass = *new Instrument{.level = 0.31, .lowest = "A1", .patch = {.layers = {
     thump(1, droning, {1}),
     buzz(0.55, droning, {1.988}, lowPass({1500, 520, 0.4}, 1.6), -0.4),
     buzz(0.55, droning, {2.012}, lowPass({1500, 520, 0.4}, 1.6), 0.4),
 }, .drive = 1.8}};
 
-const Instrument tightSnare{.role = Role::drum, .level = 0.6, .reverb = 0.12, .patch = {.layers = {
+const Instrument& tightSnare = *new Instrument{.role = Role::drum, .level = 0.6, .reverb = 0.12, .patch = {.layers = {
     thump(0.8, struck(0.11), {380, 247, 0.02}),
     hiss(1, struck(0.15, 0.008), bandPass({3600}, 0.7)),
 }, .drive = 2.5, .tone = lowPass({12000})}};

@@ -18,23 +18,23 @@ Instrument powerChords(double level, Envelope pick, Sweep brightness) {
     }, .drive = 14, .tone = lowPass({3200}, 1.1)}};
 }
 
-const Instrument guitar = powerChords(0.29, held(0.003, 0.03, 0.4), {1400, 800, 0.4});
-const Instrument mutedGuitar = powerChords(0.28, held(0.002, 0.02, 0.02, 0.22), {1200, 250, 0.08});
+const Instrument& guitar = *new Instrument(powerChords(0.29, held(0.003, 0.03, 0.4), {1400, 800, 0.4}));
+const Instrument& mutedGuitar = *new Instrument(powerChords(0.28, held(0.002, 0.02, 0.02, 0.22), {1200, 250, 0.08}));
 
 constexpr Envelope singing = held(0.006, 0.06, 0.6);
 constexpr Wobble fingerVibrato{5.8, 0.011, 0.5};
-const Instrument lead{.level = 0.23, .reverb = 0.25, .echo = 0.28, .patch = {.layers = {
+const Instrument& lead = *new Instrument{.level = 0.23, .reverb = 0.25, .echo = 0.28, .patch = {.layers = {
     withVibrato(fingerVibrato, buzz(1, singing, {0.96, 1, 0.05}, lowPass({3200}, 1.5))),
     withVibrato(fingerVibrato, thump(0.35, singing, {0.48, 0.5, 0.05})),
 }, .drive = 5, .tone = lowPass({4000})}};
 
-const Instrument bass{.level = 0.28, .lowest = "E1", .patch = {.layers = {
+const Instrument& bass = *new Instrument{.level = 0.28, .lowest = "E1", .patch = {.layers = {
     buzz(1, held(0.003, 0.02, 0.6, 0.6), {1}, lowPass({2000, 520, 0.14}, 1.3)),
     thump(0.5, held(0.003, 0.02, 0.7), {2}),
 }, .drive = 2}};
 
 constexpr Wobble rotary{6.4, 0.3};
-const Instrument organ{.level = 0.1, .reverb = 0.3, .lowest = "B3", .patch = {.layers = {
+const Instrument& organ = *new Instrument{.level = 0.1, .reverb = 0.3, .lowest = "B3", .patch = {.layers = {
     withTremolo(rotary, chime(1, held(0.008, 0.05), {1}, {2, {0.9}}, -0.5)),
     withVibrato({6.4, 0.004}, chime(0.7, held(0.008, 0.05), {2}, {1, {0.8}}, 0.5)),
 }}};

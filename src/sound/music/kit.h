@@ -6,15 +6,15 @@
 
 namespace ember::sound {
 
-extern const Instrument kick;
-extern const Instrument snare;
-extern const Instrument hat;
-extern const Instrument openHat;
-extern const Instrument crash;
-extern const Instrument highTom;
-extern const Instrument lowTom;
-extern const Instrument riser; ///< a rush of air that peaks after about a bar
-extern const Instrument strings;
+extern const Instrument& kick;
+extern const Instrument& snare;
+extern const Instrument& hat;
+extern const Instrument& openHat;
+extern const Instrument& crash;
+extern const Instrument& highTom;
+extern const Instrument& lowTom;
+extern const Instrument& riser; ///< a rush of air that peaks after about a bar
+extern const Instrument& strings;
 
 inline constexpr std::string_view tacet = "................";
 inline constexpr std::string_view downbeat = "x...............";

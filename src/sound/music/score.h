@@ -24,6 +24,8 @@ enum class Role : std::uint8_t {
     kick, ///< a drum that the pitched instruments make way for
 };
 
+/// The tracks' instruments are made once and never destroyed, since the mixer's threads may still be playing them as
+/// the process exits.
 struct Instrument {
     Role role = Role::pitched;
     double level = 1;
