@@ -34,12 +34,13 @@ function(ember_tool name)
     endif()
 endfunction()
 
-# ember_tests(<name> [EACH [FIRST <filter>] [PROCESSORS <count>]] [dependency...]): the tests of this folder, as one
-# program. With EACH, ctest runs each of its tests on its own, named `<name>.<suite>.<test>`, beside the others, and
-# counts each as busying PROCESSORS of the processors that `ctest -j` shares out. Those that the gtest filter FIRST
-# names are started before the rest: until ctest has timed them once, nothing else tells it which take longest.
+# ember_tests(<name> [EACH [FIRST <filter>] [WAITING <filter>] [PROCESSORS <count>]] [dependency...]): the tests of this
+# folder, as one program. With EACH, ctest runs each of its tests on its own, named `<name>.<suite>.<test>`, beside the
+# others, and counts each as busying PROCESSORS of the processors that `ctest -j` shares out; but those that the gtest
+# filter WAITING names, which spend most of their time waiting, as one. Those that FIRST names are started before the
+# rest: until ctest has timed them once, nothing else tells it which take longest.
 function(ember_tests name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "EACH" "FIRST;PROCESSORS" "")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "EACH" "FIRST;WAITING;PROCESSORS" "")
     file(GLOB sources CONFIGURE_DEPENDS *.cpp)
     add_executable(${name} ${sources})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
@@ -53,11 +54,20 @@ function(ember_tests name)
     if(NOT arg_PROCESSORS)
         set(arg_PROCESSORS 1)
     endif()
+    set(apart "")
     if(arg_FIRST)
         gtest_discover_tests(${name} ${each} TEST_FILTER ${arg_FIRST}
                              PROPERTIES PROCESSORS ${arg_PROCESSORS} COST 1000)
-        gtest_discover_tests(${name} ${each} TEST_FILTER -${arg_FIRST} PROPERTIES PROCESSORS ${arg_PROCESSORS})
-    else()
-        gtest_discover_tests(${name} ${each} PROPERTIES PROCESSORS ${arg_PROCESSORS})
+        list(APPEND apart ${arg_FIRST})
     endif()
+    if(arg_WAITING)
+        gtest_discover_tests(${name} ${each} TEST_FILTER ${arg_WAITING} PROPERTIES PROCESSORS 1)
+        list(APPEND apart ${arg_WAITING})
+    endif()
+    set(rest "")
+    if(apart)
+        list(JOIN apart ":" apart)
+        set(rest TEST_FILTER -${apart})
+    endif()
+    gtest_discover_tests(${name} ${each} ${rest} PROPERTIES PROCESSORS ${arg_PROCESSORS})
 endfunction()
