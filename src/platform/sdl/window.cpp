@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 #include "platform/sdl/letterbox.h"
@@ -202,6 +204,22 @@ int ignoreError(Display*, XErrorEvent*) {
     return 0;
 }
 
+/// Until the window manager has given the window its size, at most a quarter of a second, so that the first frame is
+/// drawn for the window as it will be shown: drawn before, it showed for its old size, cut and out of place.
+void awaitItsSize(SDL_Window* window) {
+    const auto x11 = x11Of(window);
+    if (!x11) return;
+    SDL_Point asked{};
+    SDL_GetWindowSize(window, &asked.x, &asked.y);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
+    XWindowAttributes attributes{};
+    while (XGetWindowAttributes(x11->info.x11.display, x11->info.x11.window, &attributes) != 0 &&
+           (attributes.width != asked.x || attributes.height != asked.y) && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        SDL_PumpEvents();
+    }
+}
+
 #endif
 
 } // namespace
@@ -245,6 +263,9 @@ Window::Window(const Bitmap& icon) : window_(openWindow()) {
     // A window manager tells of its frame in a property of the window, which SDL reads among the events.
     SDL_PumpEvents();
     fitWithItsFrame(handle());
+#ifdef SDL_VIDEO_DRIVER_X11
+    awaitItsSize(handle());
+#endif
 }
 
 Vec Window::size() const {
