@@ -93,16 +93,21 @@ std::unique_ptr<Storage> playersStorage(std::string_view keptFile) {
 std::atomic<bool> hungUp = false;
 static_assert(std::atomic<bool>::is_always_lock_free, "a signal handler may set only a flag that needs no lock");
 
+/// Unless the signal is handled or ignored already, as SIGHUP is under nohup.
+void handleUnlessTaken(int signal, void (*handler)(int)) {
+    struct sigaction action {};
+    if (sigaction(signal, nullptr, &action) != 0 || action.sa_handler != SIG_DFL) return;
+    action.sa_handler = handler;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal, &action, nullptr);
+}
+
 /// SDL turns SIGINT and SIGTERM into a quit, and this does the same for SIGHUP, which a closed terminal or the end of
 /// the player's session sends: the game then ends as it does when its window is closed, with every change saved. Not
 /// if SIGHUP is ignored, as under nohup.
 void quitOnHangUp() {
-    struct sigaction action {};
-    if (sigaction(SIGHUP, nullptr, &action) != 0 || action.sa_handler != SIG_DFL) return;
-    action.sa_handler = [](int) { hungUp = true; };
-    action.sa_flags = SA_RESTART;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGHUP, &action, nullptr);
+    handleUnlessTaken(SIGHUP, [](int) { hungUp = true; });
 }
 
 /// A line on standard error after its reader has gone, such as a launcher's log that has ended, then only fails, and
@@ -110,14 +115,7 @@ void quitOnHangUp() {
 /// handler that does nothing, rather than an ignored signal, which the programs that the game starts, such as the
 /// browser, would keep. Not if the signal is handled or ignored already.
 void failWritesQuietly() {
-    for (const int signal : {SIGPIPE, SIGXFSZ}) {
-        struct sigaction action {};
-        if (sigaction(signal, nullptr, &action) != 0 || action.sa_handler != SIG_DFL) continue;
-        action.sa_handler = [](int) {};
-        action.sa_flags = SA_RESTART;
-        sigemptyset(&action.sa_mask);
-        sigaction(signal, &action, nullptr);
-    }
+    for (const int signal : {SIGPIPE, SIGXFSZ}) handleUnlessTaken(signal, [](int) {});
 }
 
 } // namespace
