@@ -43,6 +43,11 @@ private:
     int number_ = -1;
 };
 
+/// What the last call that failed says of why.
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
+
 /// Only a regular file is opened, so a pipe, which would block, never is; and only one of the game's size is read.
 Storage::Found load(int folder, const fs::path& path) {
     const auto fits = [](const struct stat& status) {
@@ -112,17 +117,16 @@ Place locate(const fs::path& folder, std::string_view name) {
 /// before.
 std::error_code create(int folder, const std::string& name, std::string_view contents,
                        std::optional<mode_t> permissions) {
-    const auto failure = [] { return std::error_code(errno, std::generic_category()); };
     const Descriptor file(folder, name, O_WRONLY | O_CREAT | O_EXCL, permissions ? 0600 : 0666);
-    if (file.number() < 0) return failure();
+    if (file.number() < 0) return lastError();
     while (!contents.empty()) {
         const auto written = ::write(file.number(), contents.data(), contents.size());
-        if (written < 0) return failure();
+        if (written < 0) return lastError();
         if (written == 0) return std::make_error_code(std::errc::io_error);
         contents.remove_prefix(static_cast<std::size_t>(written));
     }
-    if (permissions && ::fchmod(file.number(), *permissions) != 0) return failure();
-    if (::fsync(file.number()) != 0) return failure();
+    if (permissions && ::fchmod(file.number(), *permissions) != 0) return lastError();
+    if (::fsync(file.number()) != 0) return lastError();
     return {};
 }
 
@@ -170,7 +174,7 @@ bool FolderStorage::change(std::string_view name, Edit edit) {
     if (present) permissions = status.st_mode & 07777;
     std::error_code error = create(folder, draft, *contents, permissions);
     if (!error && ::renameat(folder, draft.c_str(), folder, file.name.c_str()) != 0) {
-        error = {errno, std::generic_category()};
+        error = lastError();
     }
     if (error) {
         ::unlinkat(folder, draft.c_str(), 0);
@@ -186,7 +190,7 @@ std::optional<std::string> FolderStorage::whyUnwritable(std::string_view name) c
     // limit. The folder's own permissions hold for root too on a read-only disk, or for an unchangeable folder.
     const Place file = locate(folder_, name);
     std::error_code error = file.error;
-    if (!error && ::faccessat(file.folder.number(), ".", W_OK | X_OK, 0) != 0) error = {errno, std::generic_category()};
+    if (!error && ::faccessat(file.folder.number(), ".", W_OK | X_OK, 0) != 0) error = lastError();
     if (!error && !fitsTheSystem(draftOf(file.name))) error = std::make_error_code(std::errc::filename_too_long);
     if (!error) {
         struct stat status {};
