@@ -110,6 +110,11 @@ void fitWithItsFrame(SDL_Window* window) {
     if (now.x != place.x || now.y != place.y) SDL_SetWindowPosition(window, place.x, place.y);
 }
 
+/// No larger than `most`, in whole points.
+SDL_Point heldWithin(Vec size, Vec most) {
+    return {int(std::min(size.x, most.x)), int(std::min(size.y, most.y))};
+}
+
 /// A window shrunk to `size` where it lay would leave whatever part of it lay off its display off it still. So it is
 /// moved as little as brings it, frame and all, onto that display; where it cannot come on whole, its top left first,
 /// since the title lies there.
@@ -325,7 +330,7 @@ void Window::take([[maybe_unused]] const SDL_SysWMmsg& message) {
     // SDL holds it to the largest display.
     const SDL_Point asked{event.xresizerequest.width, event.xresizerequest.height};
     SDL_SetWindowSize(handle(), asked.x, asked.y);
-    const SDL_Point held{int(std::min(double(asked.x), largest_.x)), int(std::min(double(asked.y), largest_.y))};
+    const SDL_Point held = heldWithin({double(asked.x), double(asked.y)}, largest_);
     if (held.x != asked.x || held.y != asked.y) moveOntoItsDisplay(handle(), held);
 #endif
 }
@@ -339,7 +344,7 @@ void Window::keepWithinDisplays() {
     if (allowed.x != most.x || allowed.y != most.y) SDL_SetWindowMaximumSize(handle(), most.x, most.y);
     const Vec now = size();
     if (now.x > largest_.x || now.y > largest_.y) {
-        const SDL_Point shrunk{int(std::min(now.x, largest_.x)), int(std::min(now.y, largest_.y))};
+        const SDL_Point shrunk = heldWithin(now, largest_);
         SDL_SetWindowSize(handle(), shrunk.x, shrunk.y);
         moveOntoItsDisplay(handle(), shrunk);
     }
